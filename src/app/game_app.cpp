@@ -1,0 +1,86 @@
+#include "app/game_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "scenes/game_scenes.h"
+
+namespace hf {
+
+namespace {
+std::string DefaultDataDir() {
+    char* pref = SDL_GetPrefPath("Hordefall", "Hordefall");
+    if (!pref) return "./hordefall-data";
+    std::string dir = pref;
+    SDL_free(pref);
+    if (!dir.empty() && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t i = size_t(std::ceil(p * double(values.size()))) - 1;
+    return values[std::min(i, values.size() - 1)];
+}
+}  // namespace
+
+void SetUpGame(Engine& engine, const Options& options) { RegisterGameScenes(engine, options); }
+
+void RunHeadless(Engine& engine, const Options& options) {
+    engine.report.Set("scene", options.scene);
+    engine.report.Set("seconds", double(options.seconds));
+    engine.LoadSceneNow(options.scene);
+    const long frames = long(std::ceil(double(options.seconds) / double(options.fixedDt) - 1e-4));
+    std::vector<double> frameMs;
+    frameMs.reserve(size_t(std::max(0L, frames)));
+    using Clock = std::chrono::steady_clock;
+    for (long f = 0; f < frames && !engine.QuitRequested(); ++f) {
+        auto start = Clock::now();
+        engine.Frame(options.fixedDt);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    engine.report.Set("frames", int64_t(frameMs.size()));
+    engine.report.Set("frame_ms_median", Percentile(frameMs, 0.5));
+    engine.report.Set("frame_ms_p99", Percentile(frameMs, 0.99));
+}
+
+int RunGame(const Options& options) {
+    EngineConfig config;
+    config.seed = options.seedGiven ? options.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    config.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    config.headless = options.headless;
+    Engine engine(config);
+    SetUpGame(engine, options);
+    if (!engine.HasScene(options.scene)) {
+        std::fprintf(stderr, "hordefall: there is no scene %d\n%s", options.scene, UsageText().c_str());
+        return 2;
+    }
+    if (options.headless) {
+        RunHeadless(engine, options);
+        std::fflush(stderr);
+        std::printf("%s\n", engine.report.ToJson().c_str());
+        std::fflush(stdout);
+        return 0;
+    }
+    // Windowed: the desktop modules drive real time; quitting the window ends the loop.
+    engine.LoadSceneNow(options.scene);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine.QuitRequested()) {
+        auto now = Clock::now();
+        float dt = options.fixedDtGiven ? options.fixedDt : std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine.Frame(dt);
+    }
+    return 0;
+}
+
+}  // namespace hf

@@ -1,0 +1,70 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace hf {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [p, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && p == last;
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: hordefall [options]\n"
+           "  --headless          run without window or sound and print a JSON summary\n"
+           "  --scene N           start in scene N (0 menu, 1-3 levels)\n"
+           "  --seconds S         headless: seconds of game to run (default 10)\n"
+           "  --fixed-dt D        frame time in seconds for every frame (headless default 1/60)\n"
+           "  --seed K            seed of the random source, for a repeatable run\n"
+           "  --data-dir DIR      folder for settings, log and screenshots\n"
+           "  --screenshot FILE   write the last drawn frame to FILE (PNG) when the run ends\n"
+           "  --dev-keys          turn on the developer keys\n"
+           "  --help              show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") return {std::nullopt, ""};
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--dev-keys") {
+            o.devKeys = true;
+        } else if (a == "--scene") {
+            if (!value(v) || !ParseNumber(v, o.scene) || o.scene < 0) return {std::nullopt, "--scene needs a scene number"};
+            o.sceneGiven = true;
+        } else if (a == "--seconds") {
+            if (!value(v) || !ParseNumber(v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0)
+                return {std::nullopt, "--seconds needs a number of seconds, 0 or more"};
+        } else if (a == "--fixed-dt") {
+            if (!value(v) || !ParseNumber(v, o.fixedDt) || !std::isfinite(o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 1)
+                return {std::nullopt, "--fixed-dt needs a frame time above 0 and at most 1 second"};
+            o.fixedDtGiven = true;
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseNumber(v, o.seed)) return {std::nullopt, "--seed needs a whole number, 0 or more"};
+            o.seedGiven = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file name"};
+        } else {
+            return {std::nullopt, "unknown option '" + a + "'"};
+        }
+    }
+    return {o, ""};
+}
+
+}  // namespace hf

@@ -1,0 +1,32 @@
+#pragma once
+// Command-line options of the game executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hf {
+
+struct Options {
+    bool headless = false;
+    int scene = 0;
+    bool sceneGiven = false;
+    float seconds = 10;
+    float fixedDt = 1.0f / 60.0f;
+    bool fixedDtGiven = false;
+    uint64_t seed = 1;
+    bool seedGiven = false;
+    std::string dataDir;  // empty: the platform's per-user folder
+    std::string screenshot;
+    bool devKeys = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;  // empty when the arguments were wrong or help was asked
+    std::string error;               // what was wrong, empty for --help
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace hf

@@ -1,0 +1,106 @@
+#pragma once
+// A thing in a scene: a name, a tag, a physics layer, an active flag, a transform and its
+// components. Children are found by name or by path ("A/B/C").
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/transform.h"
+
+namespace hf {
+
+class Scene;
+
+class GameObject : public LifelineOwner {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+    Transform transform{*this};
+
+    Scene& GetScene() const { return scene_; }
+    bool HasTag(std::string_view t) const { return tag == t; }
+
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // Set once destruction has been asked for; the object goes at the end of the frame.
+    bool IsDestroying() const { return destroying_; }
+
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* Get() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetAll() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        return out;
+    }
+    // This object first, then its children depth first.
+    template <class T>
+    T* GetInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = Get<T>()) return t;
+        for (GameObject* c : transform.Children())
+            if (T* t = c->GetInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetInParent() const {
+        for (const GameObject* o = this; o; o = o->transform.Parent())
+            if (T* t = o->Get<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Removes one component at the end of the frame (its OnDisable and OnDestroy run now).
+    void RemoveComponent(Component& c);
+
+    GameObject* Child(std::string_view childName) const;
+    // Follows a path of child names separated by '/'.
+    GameObject* Find(std::string_view path) const;
+
+    Vec2 Position2D() const { return transform.Position2D(); }
+    void SetPosition2D(Vec2 p) { transform.SetPosition2D(p); }
+
+    // Called by the transform; lets components such as colliders see a reparent.
+    void OnParentChanged();
+
+private:
+    friend class Scene;
+    friend class Component;
+    void Attach(std::unique_ptr<Component> c);
+    void RefreshHierarchyActive(bool parentActive);
+
+    Scene& scene_;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroying_ = false;
+    bool destroyHooksRun_ = false;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace hf

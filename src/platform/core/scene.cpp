@@ -1,0 +1,328 @@
+#include "platform/core/scene.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/templates.h"
+
+namespace hf {
+
+Scene::Scene(int buildIndex, std::string name, const TemplateRegistry* templates)
+    : buildIndex_(buildIndex), name_(std::move(name)), templates_(templates) {}
+
+Scene::~Scene() { Clear(); }
+
+// ---- creation ---------------------------------------------------------------------------------
+
+GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(objectName)));
+    GameObject& o = *objects_.back();
+    if (parent) o.transform.SetParent(parent, false);
+    return o;
+}
+
+GameObject* Scene::Instantiate(std::string_view templateName, Vec3 position, Quat rotation, GameObject* parent) {
+    const TemplateRegistry::Builder* builder = templates_ ? templates_->Find(templateName) : nullptr;
+    if (!builder) {
+        Log::WarnOnce(std::string("template:") + std::string(templateName), "no template named '", templateName, "'");
+        return nullptr;
+    }
+    BeginBuild();
+    GameObject& root = CreateObject(std::string(templateName));
+    (*builder)(root);
+    if (parent) root.transform.SetParent(parent, false);
+    root.transform.SetPosition(position);
+    root.transform.SetRotation(rotation);
+    EndBuild();
+    return &root;
+}
+
+void Scene::Register(Component& c) {
+    components_.push_back(&c);
+    if (buildDepth_ > 0) {
+        pendingCreate_.push_back(&c);
+    } else if (c.object_->ActiveInHierarchy()) {
+        CreateNow(c);
+    }
+}
+
+void Scene::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    std::vector<Component*> created = std::move(pendingCreate_);
+    pendingCreate_.clear();
+    for (Component* c : created)
+        if (!c->destroyed_ && !c->created_ && c->object_->ActiveInHierarchy()) CreateNow(*c);
+}
+
+void Scene::CreateNow(Component& c) {
+    c.created_ = true;
+    c.OnCreate();
+    UpdateLive(c);
+}
+
+void Scene::UpdateLive(Component& c) {
+    bool live = c.created_ && c.enabled_ && !c.destroyed_ && c.object_->ActiveInHierarchy();
+    if (live == c.live_) return;
+    c.live_ = live;
+    if (live) {
+        c.OnEnable();
+        if (!c.started_) startQueue_.emplace_back(&c);
+    } else {
+        c.OnDisable();
+    }
+}
+
+void Scene::ApplyHierarchyChange(GameObject& root) {
+    GameObject* parent = root.transform.Parent();
+    bool parentActive = parent ? parent->ActiveInHierarchy() : true;
+    bool before = root.activeInHierarchy_;
+    root.RefreshHierarchyActive(parentActive);
+    if (before == root.activeInHierarchy_) return;
+    for (auto& owned : root.components_) {
+        Component& c = *owned;
+        if (c.destroyed_) continue;
+        if (root.activeInHierarchy_ && !c.created_) {
+            if (buildDepth_ == 0) CreateNow(c);
+        } else {
+            UpdateLive(c);
+        }
+        if (!root.activeInHierarchy_) StopRoutines(c);
+    }
+    std::vector<GameObject*> children = root.transform.Children();  // hooks may reparent
+    for (GameObject* child : children) ApplyHierarchyChange(*child);
+}
+
+// ---- destruction ------------------------------------------------------------------------------
+
+void Scene::Destroy(GameObject& o, float delaySeconds) {
+    if (o.destroying_) return;
+    if (delaySeconds > 0) {
+        delayedDestroy_.push_back({Handle<GameObject>(o), delaySeconds});
+        return;
+    }
+    MarkForDestroy(o);
+}
+
+void Scene::Destroy(Component& c) {
+    if (c.destroyed_) return;
+    if (c.live_) {
+        c.live_ = false;
+        c.OnDisable();
+    }
+    StopRoutines(c);
+    c.destroyed_ = true;
+    if (c.created_) c.OnDestroy();
+    c.KillHandles();
+    pendingComponentRemoval_.push_back(&c);
+}
+
+void Scene::MarkForDestroy(GameObject& o) {
+    if (o.destroying_) return;
+    auto mark = [](auto& self, GameObject& g) -> void {
+        g.destroying_ = true;
+        for (GameObject* child : g.transform.Children()) self(self, *child);
+    };
+    mark(mark, o);
+    pendingDestroy_.push_back(&o);
+}
+
+void Scene::DestroyNow(GameObject& o) {
+    MarkForDestroy(o);
+    RunDestroyHooks(o);
+}
+
+void Scene::RunDestroyHooks(GameObject& o) {
+    if (o.destroyHooksRun_) return;
+    o.destroyHooksRun_ = true;
+    o.destroying_ = true;
+    for (auto& owned : o.components_) {
+        Component& c = *owned;
+        if (c.destroyed_) continue;
+        if (c.live_) {
+            c.live_ = false;
+            c.OnDisable();
+        }
+        StopRoutines(c);
+    }
+    for (auto& owned : o.components_) {
+        Component& c = *owned;
+        if (c.destroyed_) continue;
+        c.destroyed_ = true;
+        if (c.created_) c.OnDestroy();
+        c.KillHandles();
+    }
+    o.KillHandles();
+    std::vector<GameObject*> children = o.transform.Children();
+    for (GameObject* child : children) RunDestroyHooks(*child);
+}
+
+void Scene::RunDelayedDestroys(float scaledDt) {
+    for (size_t i = 0; i < delayedDestroy_.size();) {
+        DelayedDestroy& d = delayedDestroy_[i];
+        d.remaining -= scaledDt;
+        if (!d.object || d.remaining <= 0) {
+            if (d.object) MarkForDestroy(*d.object);
+            delayedDestroy_[i] = std::move(delayedDestroy_.back());
+            delayedDestroy_.pop_back();
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Scene::FlushDestroyed() {
+    if (pendingDestroy_.empty() && pendingComponentRemoval_.empty()) return;
+    // Hooks may destroy more objects; keep going until nothing new is asked for.
+    for (size_t i = 0; i < pendingDestroy_.size(); ++i) RunDestroyHooks(*pendingDestroy_[i]);
+    for (GameObject* o : pendingDestroy_) {
+        if (GameObject* p = o->transform.Parent(); p && !p->destroyHooksRun_) {
+            auto& siblings = p->transform.children_;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+            o->transform.parent_ = nullptr;
+        }
+    }
+    pendingDestroy_.clear();
+    pendingComponentRemoval_.clear();
+
+    components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                      [](Component* c) { return c->destroyed_; }),
+                      components_.end());
+    for (auto& o : objects_) {
+        if (!o->destroyHooksRun_) {
+            auto& cs = o->components_;
+            cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
+        }
+    }
+    std::erase_if(startQueue_, [](const Handle<Component>& h) { return !h; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyHooksRun_; });
+}
+
+void Scene::Clear() {
+    for (auto& o : objects_)
+        if (!o->transform.Parent()) MarkForDestroy(*o);
+    FlushDestroyed();
+    for (RunningRoutine& r : routines_)
+        if (r.coro) r.coro.destroy();
+    routines_.clear();
+    delayedDestroy_.clear();
+}
+
+// ---- finding ----------------------------------------------------------------------------------
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (o->tag == tag && o->ActiveInHierarchy() && !o->destroyHooksRun_) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (o->tag == tag && o->ActiveInHierarchy() && !o->destroyHooksRun_) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (auto& o : objects_) {
+        if (o->destroyHooksRun_ || !o->ActiveInHierarchy() || o->name != first) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (o->transform.Parent()) continue;  // a path starts at a root
+        if (GameObject* found = o->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+// ---- frame phases -----------------------------------------------------------------------------
+
+void Scene::RunPhysicsTicks(float dt) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_) c->PhysicsTick(dt);
+    }
+}
+
+void Scene::RunStarts() {
+    // Components made inside an OnStart also start before this frame's ticks.
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i].Get();
+        if (!c || !c->live_ || c->started_) continue;
+        c->started_ = true;
+        c->OnStart();
+    }
+    startQueue_.clear();
+}
+
+void Scene::RunTicks(float dt) {
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_) c->Tick(dt);
+    }
+}
+
+void Scene::RunLateTicks(float dt) {
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_) c->LateTick(dt);
+    }
+}
+
+// ---- routines ---------------------------------------------------------------------------------
+
+RoutineHandle Scene::StartRoutine(Component& owner, Routine routine) {
+    if (!owner.live_) {
+        Log::Warn("a routine was started on an inactive component of '", owner.Object().name, "'; it does not run");
+        return {};
+    }
+    Routine::Handle coro = routine.Release();
+    if (!coro) return {};
+    uint64_t id = nextRoutineId_++;
+    routines_.push_back({id, &owner, coro});
+    ++owner.routineCount_;
+    bool done = BeginRoutine(coro, frame_);
+    if (done) StopRoutine({id});
+    return {id};
+}
+
+void Scene::StopRoutine(RoutineHandle handle) {
+    for (RunningRoutine& r : routines_) {
+        if (r.id != handle.id || r.stopped) continue;
+        r.stopped = true;
+        --r.owner->routineCount_;
+        return;
+    }
+}
+
+void Scene::StopRoutines(Component& owner) {
+    if (owner.routineCount_ == 0) return;
+    for (RunningRoutine& r : routines_) {
+        if (r.owner != &owner || r.stopped) continue;
+        r.stopped = true;
+        --owner.routineCount_;
+    }
+}
+
+size_t Scene::RoutineCount() const {
+    size_t n = 0;
+    for (const RunningRoutine& r : routines_) n += r.stopped ? 0 : 1;
+    return n;
+}
+
+void Scene::RunRoutines(const GameTime& time) {
+    // Index loop: routines started by a resumed routine are appended and wait for next frame.
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].stopped) continue;
+        Routine::Handle coro = routines_[i].coro;
+        uint64_t id = routines_[i].id;
+        if (StepRoutine(coro, time.deltaTime, time.unscaledDeltaTime, frame_)) StopRoutine({id});
+    }
+    // A stopped coroutine is freed here, never while it runs.
+    std::erase_if(routines_, [](RunningRoutine& r) {
+        if (!r.stopped) return false;
+        r.coro.destroy();
+        return true;
+    });
+}
+
+}  // namespace hf

@@ -1,0 +1,94 @@
+#include "platform/core/transform.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+
+namespace hf {
+
+void Transform::MarkDirty() {
+    ++version_;
+    if (dirty_) return;  // children are already dirty too
+    dirty_ = true;
+    for (GameObject* c : children_) c->transform.MarkDirty();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(const Quat& q) {
+    localRotation_ = q.Normalized();
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    MarkDirty();
+}
+
+const Affine& Transform::World() const {
+    if (dirty_) {
+        Affine local = Affine::Compose(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->transform.World() * local : local;
+        dirty_ = false;
+    }
+    return world_;
+}
+
+Quat Transform::Rotation() const {
+    return parent_ ? (parent_->transform.Rotation() * localRotation_).Normalized() : localRotation_;
+}
+
+Vec3 Transform::LossyScale() const {
+    return parent_ ? Scale(parent_->transform.LossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetPosition(Vec3 world) {
+    if (!parent_) return SetLocalPosition(world);
+    Vec3 local = parent_->transform.World().InverseApply2D(world);
+    local.z = world.z - parent_->transform.Position().z;
+    SetLocalPosition(local);
+}
+
+void Transform::SetRotation(const Quat& world) {
+    SetLocalRotation(parent_ ? parent_->transform.Rotation().Inverse() * world : world);
+}
+
+GameObject* Transform::Child(int index) const {
+    return index >= 0 && index < int(children_.size()) ? children_[size_t(index)] : nullptr;
+}
+
+bool Transform::IsChildOf(const GameObject& ancestor) const {
+    for (GameObject* p = parent_; p; p = p->transform.parent_)
+        if (p == &ancestor) return true;
+    return false;
+}
+
+void Transform::SetParent(GameObject* parent, bool keepWorld) {
+    if (parent == parent_ || parent == &owner_) return;
+    if (parent && parent->transform.IsChildOf(owner_)) return;  // would make a cycle
+    Vec3 worldPos = Position();
+    Quat worldRot = Rotation();
+    Vec3 worldScale = LossyScale();
+    if (parent_) {
+        auto& siblings = parent_->transform.children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &owner_), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->transform.children_.push_back(&owner_);
+    if (keepWorld) {
+        Vec3 ps = parent_ ? parent_->transform.LossyScale() : Vec3{1, 1, 1};
+        auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
+        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        localRotation_ = parent_ ? (parent_->transform.Rotation().Inverse() * worldRot).Normalized() : worldRot;
+        MarkDirty();
+        SetPosition(worldPos);
+    } else {
+        MarkDirty();
+    }
+    owner_.OnParentChanged();
+}
+
+}  // namespace hf

@@ -1,0 +1,49 @@
+#pragma once
+// Tuning numbers from assets/data/*.toml, read by dotted key with a default at each read:
+//
+//   const Tuning& hero = Tuning::Load("data/hero.toml");
+//   float maxHealth = hero.Float("hero.maxHealth", 100);
+//
+// A missing or malformed file logs one clear message (file and line) and every read returns
+// its default, so the game still starts.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hf {
+
+class Tuning {
+public:
+    // Loaded once per path and kept for the process; `relativePath` is inside the assets folder.
+    static const Tuning& Load(std::string_view relativePath);
+    // Parses TOML text directly (tests, tools). `name` appears in messages.
+    static std::unique_ptr<Tuning> FromText(std::string_view text, std::string name);
+
+    float Float(std::string_view key, float def) const;
+    int Int(std::string_view key, int def) const;
+    bool Bool(std::string_view key, bool def) const;
+    std::string String(std::string_view key, std::string_view def) const;
+    std::vector<float> Floats(std::string_view key) const;
+    std::vector<std::string> Strings(std::string_view key) const;
+    // Keys of the table at `key` (or of the root for an empty key), sorted.
+    std::vector<std::string> Keys(std::string_view key = {}) const;
+    // Number of entries of the array of tables at `key`; read entries as "key.N.field".
+    size_t Count(std::string_view key) const;
+    bool Has(std::string_view key) const;
+    bool Ok() const { return ok_; }
+    const std::string& Name() const { return name_; }
+
+    ~Tuning();
+    Tuning(const Tuning&) = delete;
+    Tuning& operator=(const Tuning&) = delete;
+
+private:
+    Tuning();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::string name_;
+    bool ok_ = false;
+};
+
+}  // namespace hf

@@ -114,3 +114,27 @@ TEST(SettingsStoreMemory, AStoreWithoutAFileWorksInMemory) {
 
 }  // namespace
 }  // namespace hf
+
+#include "menus/saved_keys.h"
+
+namespace hf {
+namespace {
+
+TEST(SavedKeys, AFreshInstallationReadsEveryDefault) {
+    SettingsStore s;
+    EXPECT_EQ(s.Get(saved::Gold), 0);
+    EXPECT_EQ(s.Get(saved::SelectedHero), 1);
+    EXPECT_EQ(s.Get(saved::OpenedLevels), 1);
+    EXPECT_EQ(s.Get(saved::MusicVolume), 1.0f);
+    EXPECT_EQ(s.Get(saved::Effects), 1);
+    EXPECT_EQ(s.Get(saved::HighQualityPP), 0);
+    EXPECT_EQ(s.Get(saved::LanguageID), 1);
+    for (auto& u : saved::Upgrades) EXPECT_EQ(s.Get(u.key), 0) << u.key.name;
+    s.Set(saved::SFXVolume, 0.25f);
+    EXPECT_EQ(s.GetFloat("SFXVolume", 1), 0.25f) << "float keys are stored as floats";
+    s.Set(saved::Gold, 12);
+    EXPECT_EQ(s.GetInt("Gold", 0), 12);
+}
+
+}  // namespace
+}  // namespace hf

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace hf {
 
@@ -19,6 +20,18 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     void SetFloat(std::string_view key, float value);
     bool HasKey(std::string_view key) const;
+
+    // Typed keys carry their own default (the game's key table holds one per key).
+    template <class Key>
+    auto Get(const Key& key) const {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(key.defaultValue)>, float>) return GetFloat(key.name, key.defaultValue);
+        else return GetInt(key.name, key.defaultValue);
+    }
+    template <class Key, class V>
+    void Set(const Key& key, V value) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(key.defaultValue)>, float>) SetFloat(key.name, float(value));
+        else SetInt(key.name, int32_t(value));
+    }
 
     const std::string& Path() const { return path_; }
     // True when the last load found a damaged file and set it aside.

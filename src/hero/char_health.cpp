@@ -1,0 +1,252 @@
+#include "hero/char_health.h"
+
+#include <cmath>
+
+#include "enemies/sprite_flash_script.h"
+#include "hero/char_movement.h"
+#include "hero/hero_roster.h"
+#include "menus/audio/music_controller.h"
+#include "menus/audio/sfx_controller.h"
+#include "menus/saved_keys.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/input/dev_keys.h"
+#include "platform/render/animator.h"
+#include "platform/render/sprite_renderer.h"
+#include "progression/hud_text.h"
+#include "progression/item_slot_script.h"
+#include "progression/level_up_upgrade_script.h"
+#include "progression/stat_bar.h"
+#include "progression/weapon_controller.h"
+#include "run_end/end_game_controller.h"
+
+namespace hf {
+
+float CharHealth::ExperienceFor(int newLevel) { return 4.0f * std::pow(float(newLevel), 1.4f); }
+
+void CharHealth::CheckPurchasables() {
+    SettingsStore& s = Settings();
+    if (s.Get(saved::HasScabbard.key) == 1) itemSlotNumber = 6;
+    if (int n = s.Get(saved::HasBootsOfSpeed.key); n != 0 && charMovement) {
+        charMovement->baseSpeed += charMovement->baseSpeed * 0.05f * float(n);
+        charMovement->currentSpeed += charMovement->currentSpeed * 0.05f * float(n);
+    }
+    damageMultiplier += 0.05f * float(s.Get(saved::HasBracersOfPower.key));
+    experienceMultiplier += 0.08f * float(s.Get(saved::HasBookOfLore.key));
+    if (s.Get(saved::HasBackpack.key) == 1) projectileNumber = 1;
+    if (s.Get(saved::HasPerfectSurvivor.key) == 1) hasAccessToAllWeps = true;
+    goldIncomeMultiplier += 0.25f * float(s.Get(saved::HasPuchOfGreed.key));
+    pickUpRangeMultiplier += 0.25f * float(s.Get(saved::HasMagnet.key));
+}
+
+void CharHealth::OnStart() {
+    if (!charMovement) charMovement = Object().Get<CharMovement>();
+    if (!anim) anim = Object().Get<Animator>();
+    if (!sr) sr = Object().Get<SpriteRenderer>();
+
+    CheckPurchasables();
+    if (int n = Settings().Get(saved::HasStrongBody.key); n != 0) MaxHealth += 20.0f * float(n);
+    Health = MaxHealth;
+    if (healthBar) {
+        healthBar->SetMaxHealth(Health);
+        healthBar->setHealth(Health);
+    }
+
+    flashScript = Object().Get<SpriteFlashScript>();
+    if (GameObject* bar = GetScene().Find("XpBar")) {
+        xpBar = bar->Get<StatBar>();
+        if (GameObject* number = bar->Find("LevelNumber")) levelDisplayer = number->Get<TextElement>();
+    }
+    if (xpBar) {
+        xpBar->setHealth(experience);
+        xpBar->SetMaxHealth(maxExperience);
+    }
+
+    ApplyHeroTable(Settings().Get(saved::SelectedHero));
+
+    if (itemSlotNumber == 5 && ItemSlotScript::Instance) ItemSlotScript::Instance->CloseSixthSlots();
+}
+
+void CharHealth::ApplyHeroTable(int heroNumber) {
+    const HeroEntry* hero = FindHero(heroNumber);
+    if (!hero) return;  // no flag, the template's animation set, no weapon
+    switch (hero->number) {
+        case 1: charIsDovizaz = true; break;
+        case 2: charIsMira = true; break;
+        case 3: charIsArtaz = true; bedavaCanlanmaSayisi = 1; break;
+        case 4: charIsDarkMage = true; break;
+        case 5: charIsTedoras = true; break;
+        case 6: charIsArakin = true; break;
+        case 7: charIsRavenlord = true; cooldownDecreaseMultiplier += 0.2f; break;
+        case 8: charIsRavenSwordmaster = true; break;
+        case 9: charIsBarent = true; break;
+    }
+    totalLevelBuff = hero->totalLevelBuff;
+    if (charMovement && hero->speedFactor != 1.0f) {
+        charMovement->baseSpeed *= hero->speedFactor;
+        charMovement->currentSpeed = charMovement->baseSpeed;
+    }
+    SwitchAnimator(hero->animator);
+    StartingWeapon(hero->startingWeapon);
+}
+
+void CharHealth::StartingWeapon(int offerId) {
+    for (WeaponController* w : Object().GetAll<WeaponController>())
+        if (w->weaponId == offerId) return w->Upgrade();
+    Log::Info("starting weapon ", offerId, " is not built yet; the hero starts without it");
+}
+
+void CharHealth::SwitchAnimator(const std::string& controller) {
+    if (anim && !controller.empty()) anim->SetController(controller);
+}
+
+void CharHealth::Tick(float dt) {
+    if (DevKeyDown(Key::F9)) GotXp(maxExperience);
+    if (DevKeyDown(Key::F1)) Die();
+    if (shrineRegenBool) {
+        if (regenTime > 0) regenTime -= dt;
+        if (regenTime <= 0) {
+            HealthUp(regenAmount);
+            regenTime = 1;
+        }
+    }
+}
+
+void CharHealth::TakeDamage(float amount) {
+    if (dead) return;
+    int roll = Rng().Range(1, 100);
+    if (dodgePercent <= float(roll)) {
+        Health -= amount - armorPercent * amount;
+        if (healthBar) healthBar->setHealth(Health);
+        if (flashScript) flashScript->Flash();
+        Vec2 p = Position2D();
+        damagePopUp = GetScene().Instantiate(DamagePoints, {p.x, p.y, 0});
+        if (damagePopUp)
+            if (GameObject* label = damagePopUp->Find("DamagePoints"))
+                SetHudText(label->Get<TextElement>(), FormatAmount(amount), Color::Red());
+        if (SFXController::Instance) SFXController::Instance->PlayerHitSound();
+    }
+    if (Health <= 0) Die();
+}
+
+void CharHealth::GotXp(float xpAmount) {
+    float needed = maxExperience;
+    experience += xpAmount + xpAmount * experienceMultiplier;
+    if (experience >= needed) LevelUp();  // one level per gain; the surplus waits for the next
+    RefreshXpBar();
+    if (SFXController::Instance) SFXController::Instance->XpSound();
+}
+
+void CharHealth::RefreshXpBar() {
+    if (!xpBar) return;
+    xpBar->SetMaxHealth(maxExperience);
+    xpBar->setHealth(experience);
+}
+
+void CharHealth::LevelUp() {
+    level += 1;
+    remainedExperience = experience - maxExperience;
+    experience = remainedExperience;
+    if (SFXController::Instance) SFXController::Instance->LevelUpSound();
+    SetHudText(levelDisplayer, "Lv." + std::to_string(level));
+    if (LevelUpUpgradeScript::Instance) LevelUpUpgradeScript::Instance->LevelUpUpgrade();
+    maxExperience = ExperienceFor(level);
+    RefreshXpBar();
+    bool buffLevel = level == 10 || level == 20 || level == 30 || level == 40;
+    if (charIsBarent && (level == 5 || level == 15)) buffLevel = true;
+    if (currentLevelBuff < totalLevelBuff && buffLevel) GrantLevelBuff();
+}
+
+void CharHealth::GrantLevelBuff() {
+    // Every set hero flag grants its buff and counts one.
+    if (charIsDovizaz) { damageMultiplier += 0.1f; ++currentLevelBuff; }
+    if (charIsMira) {
+        miraSlowPercent += 0.2f;
+        CopyMiraSlowToBow();
+        ++currentLevelBuff;
+    }
+    if (charIsDarkMage) { weaponEffectsMultiplier += 0.1f; ++currentLevelBuff; }
+    if (charIsArakin) { projectileSpeedMultiplier += 0.1f; ++currentLevelBuff; }
+    if (charIsRavenSwordmaster) { dodgePercent += 20; ++currentLevelBuff; }
+    if (charIsBarent) { experienceMultiplier += 0.1f; ++currentLevelBuff; }
+}
+
+void CharHealth::CopyMiraSlowToBow() {
+    // The bow keeps its own slow share; it picks up Mira's accumulated slow here.
+    for (WeaponController* w : Object().GetAll<WeaponController>())
+        if (w->weaponId == 4) w->SetSlowPercent(miraSlowPercent);
+}
+
+void CharHealth::HealthUp(float amount) {
+    if (Health != MaxHealth) {
+        // Stops exactly at the maximum.
+        Health += Health > MaxHealth - amount ? MaxHealth - Health : amount;
+    }
+    if (healthBar) healthBar->setHealth(Health);
+}
+
+void CharHealth::GetSikke(int amount) { currentGold += amount; }
+
+void CharHealth::Die() {
+    if (sr) sr->sortingOrder = 210;
+    if (EndGameController::Instance) EndGameController::Instance->GameLost(charIsArtaz && bedavaCanlanmaSayisi == 1);
+    StartRoutine(DieCoroutine());
+    if (anim) anim->unscaledTime = true;
+    Time().timeScale = 0;
+    dead = true;
+    if (SFXController::Instance) SFXController::Instance->Dead1Sound();
+    if (musicController) musicController->StopAllRoutines();
+    if (music) music->Stop();
+}
+
+Routine CharHealth::DieCoroutine() {
+    if (anim) {
+        anim->SetBool("IsRunning", false);
+        anim->speed = 0;
+    }
+    co_await RealSeconds(1);
+    if (anim) {
+        anim->speed = 1;
+        anim->SetTrigger("die");
+    }
+    if (SFXController::Instance) SFXController::Instance->Dead2Sound();
+}
+
+void CharHealth::Revive(bool freeRevive) {
+    StartRoutine(ReviveCoroutine(freeRevive));
+    if (music) music->Play();
+    if (musicController) musicController->PlayNewSong();
+}
+
+Routine CharHealth::ReviveCoroutine(bool freeRevive) {
+    if (anim) {
+        anim->SetBool("IsRunning", false);
+        anim->SetTrigger("revive");
+    }
+    co_await RealSeconds(4);
+    if (flashScript) flashScript->SetFlashAmount(0);
+    if (anim) anim->unscaledTime = false;
+    if (sr) sr->sortingOrder = 30;
+    dead = false;
+    if (freeRevive) bedavaCanlanmaSayisi = 0;
+    else canRevive = false;
+    Health = MaxHealth;
+    if (healthBar) healthBar->setHealth(Health);
+    if (charMovement) charMovement->BeInvulnerable(6);
+}
+
+void CharHealth::DovizazEvolve() {
+    SwitchAnimator(dovizazEvolvedAnimator);
+    if (anim) anim->unscaledTime = true;
+    Time().timeScale = 0;
+}
+
+void CharHealth::EndEvolve() {
+    Time().timeScale = 1;
+    if (anim) anim->unscaledTime = false;
+}
+
+}  // namespace hf

@@ -1,0 +1,60 @@
+#pragma once
+// Moves the hero under the joystick, turns it left or right, runs its walk animation, keeps the
+// speed buff and invulnerability timers, and each frame finds the nearest enemy for the weapons
+// that aim.
+#include <cstdint>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace hf {
+
+class Animator;
+class CharHealth;
+class GhostEffect;
+class Joystick;
+class SpriteRenderer;
+
+class CharMovement : public Component {
+public:
+    static constexpr float kDeadZone = 0.2f;
+    static constexpr float kMaxSearchRadius = 30;
+    static constexpr int kHeroLayer = 3, kEnemyLayer = 6;
+
+    float baseSpeed = 4;           // world units per second
+    float currentSpeed = 4;
+    bool FaceRight = true;
+    bool speedBuffed = false;
+    float speedBuffPercent = 0;
+    float speedBuffTime = 0;
+    bool becameInvulnerable = false;
+    float invulnerableBuffTime = 0;
+    bool playerIsWhite = true;
+    Handle<SpriteRenderer> sr;
+    float OverlapRadius = 1;
+    Handle<GameObject> nearestEnemy;
+    uint32_t WhatIsEnemy = 1u << kEnemyLayer;
+    Handle<GameObject> spawnPoint;
+    Handle<Joystick> joystick;
+    Handle<Animator> anim;
+    Handle<GhostEffect> ghost;
+    Handle<GameObject> axesParent;
+    int invulerableBuffPosition = 0, speedBuffPosition = 0;
+    Handle<CharHealth> charHealth;
+
+    void OnStart() override;
+    void Tick(float dt) override;
+
+    void Flip();
+    void SpeedUp(float percent, float time);
+    void SpeedUpEnd();
+    void BeInvulnerable(float time);
+    void InvulnerableEnd();
+
+private:
+    void Walk(float h, float v, float dt);
+    void FindNearestEnemy(float dt);
+    void SetTrail(bool on);
+};
+
+}  // namespace hf

@@ -1,0 +1,47 @@
+#pragma once
+// What every weapon on the hero shares: its offer id, level, evolution and HUD slot, and the
+// upgrade protocol that takes a slot on the first level, follows the weapon's own level table
+// and evolves from level 6. Each weapon names its upgrade operation (UpgradeSword, ...) and
+// calls RaiseLevel() from it.
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace hf {
+
+class CharHealth;
+
+class WeaponController : public Component {
+public:
+    int weaponId = 0;           // offer id, 1 to 13
+    int currentLevel = 0;       // 0 not owned, 1 to 6, 7 evolved
+    bool isEvolved = false;
+    int currentWeaponSlot = 0;  // 1-based HUD slot
+    bool activated = false;
+
+    // The weapon's upgrade operation, as the catalogue dispatches it.
+    virtual void Upgrade() { RaiseLevel(); }
+    // Weapons whose projectiles slow (the bow) take a new slow share; others ignore it.
+    virtual void SetSlowPercent(float /*percent*/) {}
+
+protected:
+    explicit WeaponController(int id) : weaponId(id) {}
+
+    // One level by the shared protocol; does nothing on an evolved weapon.
+    void RaiseLevel();
+    // Writes currentLevel into the run record (new entry on level 1, else the slot's entry).
+    void RecordLevel();
+
+    // The weapon's own parts of the protocol.
+    virtual void Activate() { activated = true; }
+    virtual void ApplyLevel(int /*newLevel*/) {}  // levels 2 to 6
+    virtual void Evolve() {}
+    // Icon shown in the HUD slot once evolved (empty: keep the ordinary icon).
+    virtual std::string EvolvedIcon() const { return {}; }
+    // The lightning ring, heart of lightning and snow globe never count as evolutions.
+    virtual bool CountsAsEvolution() const { return true; }
+
+    CharHealth* Hero() const;
+};
+
+}  // namespace hf

@@ -57,12 +57,7 @@ DrawItem& DrawList::AddQuad(DrawSpace space, const Vec2 (&corners)[4], const Atl
     return it;
 }
 
-// Flat colour samples the middle of the white block so filtering never reaches its border.
-static AtlasRect FlatTexel(const SpriteAtlas* atlas) {
-    if (!atlas) return {};
-    AtlasRect w = atlas->WhiteBlock();
-    return {w.page, w.x + 1, w.y + 1, w.w - 2, w.h - 2};
-}
+static AtlasRect FlatTexel(const SpriteAtlas* atlas) { return atlas ? atlas->FlatTexel() : AtlasRect{}; }
 
 DrawItem& DrawList::AddRect(DrawSpace space, Rect r, Color color, int sortingOrder, float sortY) {
     Vec2 c[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/render/animator_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/geometry_backend.h"
@@ -23,6 +24,9 @@ Renderer::Renderer(RendererConfig config) : config_(std::move(config)) {
     std::string dir = config_.spriteDir.empty() ? AssetPath("sprites") : config_.spriteDir;
     if (!atlas_.LoadDirectory(dir, &loadError_)) Log::Error("sprites: ", loadError_);
     else Log::Info("sprites: ", atlas_.SpriteCount(), " loaded from ", dir);
+    std::string animDir = config_.animDir.empty() ? AssetPath("anim") : config_.animDir;
+    if (loadError_.empty() && !AnimatorControllers::LoadDirectory(animDir, &loadError_))
+        Log::Error("animations: ", loadError_);
     if (config_.windowed) {
         window_ = Window::Open(config_.title, config_.width, config_.height, &windowError_);
         if (window_) {

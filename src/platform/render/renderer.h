@@ -24,6 +24,7 @@ struct RendererConfig {
     int width = 1280, height = 720;
     std::string title = "Hordefall";
     std::string spriteDir;  // empty: the assets' sprites folder
+    std::string animDir;    // empty: the assets' anim folder
     bool buildHeadlessFrames = true;  // headless: still build the draw list every frame
 };
 

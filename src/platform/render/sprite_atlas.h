@@ -66,7 +66,9 @@ public:
     size_t SpriteCount() const { return byName_.size(); }
 
     // Generated pictures.
-    const AtlasRect& WhiteBlock() const { return white_; }  // sample its centre for a flat colour
+    const AtlasRect& WhiteBlock() const { return white_; }
+    // The inside of the white block: flat colour that no filtering can blend with a neighbour.
+    AtlasRect FlatTexel() const { return {white_.page, white_.x + 1, white_.y + 1, white_.w - 2, white_.h - 2}; }
     const AtlasRect& Vignette() const { return vignette_; }
     const AtlasRect& Glow() const { return glow_; }
 

@@ -94,6 +94,7 @@ private:
         const AudioClip* clip = nullptr;
         Bus bus = Bus::Effects;
         bool loop = false;
+        float volume = 1;      // the source's volume last applied
         double startTime = 0;  // real seconds
         int channel = -1;      // -1 while the clip is not rendered yet (or without a device)
         uint64_t channelSerial = 0;
@@ -103,12 +104,14 @@ private:
         uint64_t serial = 0;  // which play owns the channel
         float volume = 0;     // before the bus gain
         Bus bus = Bus::Effects;
+        bool oneShot = true;
     };
 
     void OpenDevice();
     void Record(const AudioClip& clip, float volume, Bus bus, bool oneShot);
     int TakeChannel(Bus bus);
-    int StartOnChannel(Bus bus, Mix_Chunk* chunk, bool loop, float volume);
+    int StartOnChannel(Bus bus, Mix_Chunk* chunk, bool loop, float volume, bool oneShot);
+    bool OwnsChannel(const Voice& voice) const;
     void ApplyChannelVolume(int channel);
     void TryStartLate(Voice& voice);
     double Now() const;

@@ -31,6 +31,8 @@ public:
     // Ends the background thread soon, even mid-track; unrendered clips stay silent.
     void StopRendering();
     bool AllReady() const;
+    // Renders this clip next if it is still waiting (a track that was asked to play).
+    void Prioritize(const AudioClip* clip);
 
     // nullptr for an unknown id.
     const AudioClip* Find(std::string_view id) const;
@@ -48,6 +50,7 @@ private:
     std::vector<Entry> entries_;  // effects first, then tracks; fixed once loading is done
     std::thread worker_;
     std::atomic<bool> cancel_{false};
+    std::atomic<int> wanted_{-1};
 };
 
 }  // namespace hf

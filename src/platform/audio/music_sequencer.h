@@ -24,7 +24,7 @@ struct Sequence {
 // Unknown instruments, chords or tokens are logged (once per track) and skipped.
 Sequence SequenceTrack(const TrackDefinition& track);
 
-// "Am", "F#7", "Cmaj7", "Dsus4", "Bdim", "Eadd9" -> semitones above C4 of each chord tone,
+// "Am", "F#7", "Cmaj7", "Dsus4", "Bdim", "Eadd9" -> each chord tone in semitones above C,
 // root first; empty for a name that is not a chord.
 std::vector<int> ChordTones(std::string_view name);
 

@@ -217,7 +217,8 @@ bool ResolveSection(TrackDefinition& track, std::map<std::string, RawSection>& r
     for (auto& [key, node] : t) {
         if (IsSectionKey(key.str())) continue;
         TrackLine line;
-        line.instrument = std::string(key.str());
+        line.name = std::string(key.str());
+        line.instrument = line.name;
         line.stepsPerBeat = track.stepsPerBeat;
         if (auto text = node.value<std::string>()) {
             line.tokens = Tokens(*text);
@@ -231,7 +232,7 @@ bool ResolveSection(TrackDefinition& track, std::map<std::string, RawSection>& r
             continue;
         }
         // A line replaces the base section's line of the same key.
-        std::erase_if(section.lines, [&](const TrackLine& l) { return l.instrument == line.instrument; });
+        std::erase_if(section.lines, [&](const TrackLine& l) { return l.name == line.name; });
         if (!line.tokens.empty()) section.lines.push_back(std::move(line));
     }
     if (section.bars <= 0) {

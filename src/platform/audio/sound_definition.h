@@ -63,7 +63,8 @@ struct Instrument {
 //   "x" hit, "X" accent, "o" ghost (the note's loudness; for drums, a hit)
 // A line shorter than its section repeats.
 struct TrackLine {
-    std::string instrument;
+    std::string name;        // its key in the section; a section "like" another replaces lines by key
+    std::string instrument;  // the key, unless the line names another
     std::vector<std::string> tokens;
     int stepsPerBeat = 4;
     std::optional<int> octave;  // overrides the instrument's

@@ -16,7 +16,8 @@
 #include "platform/input/dev_keys.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
-#include "progression/hud_text.h"
+#include "platform/core/number_text.h"
+#include "platform/ui/text.h"
 #include "progression/item_slot_script.h"
 #include "progression/level_up_upgrade_script.h"
 #include "progression/stat_bar.h"
@@ -58,7 +59,7 @@ void CharHealth::OnStart() {
     flashScript = Object().Get<SpriteFlashScript>();
     if (GameObject* bar = GetScene().Find("XpBar")) {
         xpBar = bar->Get<StatBar>();
-        if (GameObject* number = bar->Find("LevelNumber")) levelDisplayer = number->Get<TextElement>();
+        if (GameObject* number = bar->Find("LevelNumber")) levelDisplayer = number->Get<Text>();
     }
     if (xpBar) {
         xpBar->setHealth(experience);
@@ -126,7 +127,10 @@ void CharHealth::TakeDamage(float amount) {
         damagePopUp = GetScene().Instantiate(DamagePoints, {p.x, p.y, 0});
         if (damagePopUp)
             if (GameObject* label = damagePopUp->Find("DamagePoints"))
-                SetHudText(label->Get<TextElement>(), FormatAmount(amount), Color::Red());
+                if (Text* text = label->Get<Text>()) {
+                    text->SetText(NumberText(amount));
+                    text->color = Color::Red();
+                }
         if (SFXController::Instance) SFXController::Instance->PlayerHitSound();
     }
     if (Health <= 0) Die();
@@ -151,7 +155,7 @@ void CharHealth::LevelUp() {
     remainedExperience = experience - maxExperience;
     experience = remainedExperience;
     if (SFXController::Instance) SFXController::Instance->LevelUpSound();
-    SetHudText(levelDisplayer, "Lv." + std::to_string(level));
+    if (levelDisplayer) levelDisplayer->SetText("Lv." + std::to_string(level));
     if (LevelUpUpgradeScript::Instance) LevelUpUpgradeScript::Instance->LevelUpUpgrade();
     maxExperience = ExperienceFor(level);
     RefreshXpBar();

@@ -16,7 +16,7 @@ class MusicController;
 class SpriteFlashScript;
 class SpriteRenderer;
 class StatBar;
-class TextElement;
+class Text;
 
 class CharHealth : public Component {
 public:
@@ -55,7 +55,7 @@ public:
 
     std::string DamagePoints = "DamagePopUp";  // template of the damage pop-up
     Handle<GameObject> damagePopUp;
-    Handle<TextElement> levelDisplayer;
+    Handle<Text> levelDisplayer;
     Handle<SpriteFlashScript> flashScript;
     Handle<SpriteRenderer> sr;
     int totalLevelBuff = 0;

@@ -6,6 +6,7 @@
 #include "hero/ghost_effect.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
@@ -69,11 +70,11 @@ void CharMovement::Walk(float h, float v, float dt) {
 
 void CharMovement::FindNearestEnemy(float dt) {
     if (!nearestEnemy && OverlapRadius < kMaxSearchRadius) OverlapRadius += 5 * dt;
-    PhysicsWorld* physics = PhysicsWorld::Current();
+    PhysicsWorld* physics = PhysicsWorld::Find();
     if (!physics) return;
     Vec2 centre = spawnPoint ? spawnPoint->Position2D() : Position2D();
     float best = std::numeric_limits<float>::infinity();
-    for (Collider* c : physics->OverlapCircleAll(centre, OverlapRadius, WhatIsEnemy)) {
+    for (Collider* c : physics->OverlapCircle(centre, OverlapRadius, WhatIsEnemy)) {
         GameObject& enemy = c->Object();
         float d = Distance(enemy.Position2D(), centre);
         if (d < best) {
@@ -112,7 +113,7 @@ void CharMovement::SpeedUpEnd() {
 
 void CharMovement::BeInvulnerable(float time) {
     invulnerableBuffTime = time;
-    if (PhysicsWorld* physics = PhysicsWorld::Current()) physics->IgnoreLayerCollision(kHeroLayer, kEnemyLayer, true);
+    if (PhysicsWorld* physics = PhysicsWorld::Find()) physics->IgnoreLayerCollision(kHeroLayer, kEnemyLayer, true);
     SetTrail(false);
     if (becameInvulnerable) return;
     if (BuffTextController* lines = BuffTextController::Instance) {
@@ -123,7 +124,7 @@ void CharMovement::BeInvulnerable(float time) {
 }
 
 void CharMovement::InvulnerableEnd() {
-    if (PhysicsWorld* physics = PhysicsWorld::Current()) physics->IgnoreLayerCollision(kHeroLayer, kEnemyLayer, false);
+    if (PhysicsWorld* physics = PhysicsWorld::Find()) physics->IgnoreLayerCollision(kHeroLayer, kEnemyLayer, false);
     becameInvulnerable = false;
     if (!playerIsWhite) {
         if (sr) sr->color = Color::White();

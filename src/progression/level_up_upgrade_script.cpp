@@ -6,7 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
-#include "progression/hud_text.h"
+#include "platform/ui/text.h"
 #include "progression/passive_item.h"
 #include "progression/weapon_controller.h"
 
@@ -82,7 +82,7 @@ void LevelUpUpgradeScript::LevelUpUpgrade() {
 
 void LevelUpUpgradeScript::EnemyDeathCounter() {
     enemiesKilled += 1;
-    SetHudText(enemyDeathCounterText, std::to_string(enemiesKilled));
+    if (enemyDeathCounterText) enemyDeathCounterText->SetText(std::to_string(enemiesKilled));
 }
 
 }  // namespace hf

@@ -16,7 +16,7 @@ namespace hf {
 class CharHealth;
 class PassiveItem;
 class WeaponController;
-class TextElement;
+class Text;
 
 class LevelUpUpgradeScript : public Component {
 public:
@@ -57,7 +57,7 @@ public:
     int OwnedWeaponCount() const { return int(weaponIdList.size()); }
     int OwnedItemCount() const { return int(itemIdList.size()); }
 
-    Handle<TextElement> enemyDeathCounterText;
+    Handle<Text> enemyDeathCounterText;
 
 private:
     void FindOwners();

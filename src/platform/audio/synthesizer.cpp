@@ -111,16 +111,21 @@ void RenderVoice(const SynthVoice& v, std::vector<float>& out, int sampleRate, f
     bool wrapped = true;
     const bool slides = f1 != f0;
 
+    // Pitch moves slowly next to the waveform, so it is worked out every few samples only.
+    constexpr size_t kControlEvery = 16;
+    double dt = 0;
     for (size_t i = 0; i < count; ++i) {
         const double t = double(i) / rate;
         const double progress = hold > 0 ? std::min(t / hold, 1.0) : 1.0;
-        double freq = slides ? f0 * std::pow(f1 / f0, progress) : f0;
-        if (v.vibratoDepth > 0 && t > v.vibratoDelay) {
-            const double fadeIn = std::min((t - v.vibratoDelay) / 0.15, 1.0);
-            freq *=
-                std::pow(2.0, fadeIn * v.vibratoDepth * std::sin(kTwoPi * v.vibratoRate * (t - v.vibratoDelay)) / 12.0);
+        if (i % kControlEvery == 0) {
+            double freq = slides ? f0 * std::pow(f1 / f0, progress) : f0;
+            if (v.vibratoDepth > 0 && t > v.vibratoDelay) {
+                const double fadeIn = std::min((t - v.vibratoDelay) / 0.15, 1.0);
+                const double wobble = std::sin(kTwoPi * v.vibratoRate * (t - v.vibratoDelay));
+                freq *= std::pow(2.0, fadeIn * v.vibratoDepth * wobble / 12.0);
+            }
+            dt = std::min(freq / rate, 1.0);
         }
-        const double dt = std::min(freq / rate, 1.0);
 
         double s;
         switch (v.wave) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "audio_test_support.h"
+#include "platform/audio/install_audio.h"
 
 namespace hf {
 namespace {
@@ -107,6 +108,17 @@ TEST_F(AudioTest, RecordStaysBounded) {
 // A window run on a machine whose sound driver does not work: silence and a log line, and the
 // game's calls behave as they do headless.
 class NoDevice : public test::EngineTest {};
+
+TEST_F(NoDevice, InstallingAppliesTheStoredVolumes) {
+    engine.Settings().SetFloat("MusicVolume", 0.5f);
+    engine.Settings().SetFloat("SFXVolume", 0);  // a zero gain is silence, not a failure
+    InstallAudio(engine, true);
+    AudioSystem* audio = Audio();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_NEAR(audio->BusVolume(Bus::Music), -6.0206f, 1e-3f);
+    EXPECT_EQ(audio->BusVolume(Bus::Effects), kSilentDecibels);
+    EXPECT_NE(audio->Clip("level_up"), nullptr);
+}
 
 TEST_F(NoDevice, MeansSilenceNotAFailure) {
     const char* before = std::getenv("SDL_AUDIODRIVER");

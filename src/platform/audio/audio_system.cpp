@@ -1,0 +1,277 @@
+#include "platform/audio/audio_system.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace hf {
+
+namespace {
+// Past this many starts of one clip in one frame, more copies only add loudness and clipping.
+constexpr int kSameClipPerFrame = 3;
+constexpr int kBytesPerFrame = 2 * int(sizeof(int16_t));
+}  // namespace
+
+float GainToDecibels(float gain) {
+    if (!(gain > 0)) return kSilentDecibels;
+    return std::clamp(20.0f * std::log10(gain), kSilentDecibels, 0.0f);
+}
+
+float DecibelsToGain(float decibels) {
+    if (!(decibels > kSilentDecibels)) return 0;
+    return std::pow(10.0f, std::min(decibels, 0.0f) / 20.0f);
+}
+
+AudioSystem* Audio() {
+    return Engine::Exists() ? Engine::Get().FindModule<AudioSystem>() : nullptr;
+}
+
+AudioSystem::AudioSystem(AudioConfig config) : config_(std::move(config)) {
+    library_.Load(config_.soundDir, config_.musicDir);
+    config_.channels = std::max(config_.channels, kMusicChannels + 1);
+    channels_.resize(size_t(config_.channels));
+    for (int i = 0; i < kMusicChannels; ++i) channels_[size_t(i)].bus = Bus::Music;
+    if (config_.headless) {
+        Log::Info("sound is off: headless run");
+        return;
+    }
+    OpenDevice();
+    if (device_) library_.StartRendering();
+}
+
+AudioSystem::~AudioSystem() {
+    library_.StopRendering();
+    if (device_) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+    if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioSystem::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warn("no audio device (", SDL_GetError(), "); the game runs silent");
+        return;
+    }
+    sdlAudioStarted_ = true;
+    // No format changes allowed: SDL converts for the hardware, so our 16-bit stereo chunks
+    // always match what the mixer expects.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        Log::Warn("no audio device (", Mix_GetError(), "); the game runs silent");
+        return;
+    }
+    Mix_AllocateChannels(config_.channels);
+    Mix_GroupChannels(0, kMusicChannels - 1, int(Bus::Music));
+    Mix_GroupChannels(kMusicChannels, config_.channels - 1, int(Bus::Effects));
+    device_ = true;
+}
+
+const AudioClip* AudioSystem::Clip(std::string_view id) const {
+    const AudioClip* clip = library_.Find(id);
+    if (!clip) Log::WarnOnce(Log::Join("audio clip ", id), "no sound \"", id, "\"; it stays silent");
+    return clip;
+}
+
+bool AudioSystem::SetFloat(std::string_view parameter, float decibels) {
+    if (parameter == "MusicVolume")
+        SetBusVolume(Bus::Music, decibels);
+    else if (parameter == "SFXVolume")
+        SetBusVolume(Bus::Effects, decibels);
+    else {
+        Log::WarnOnce(Log::Join("mixer parameter ", parameter), "the mixer has no parameter \"", parameter, "\"");
+        return false;
+    }
+    return true;
+}
+
+bool AudioSystem::GetFloat(std::string_view parameter, float& decibels) const {
+    if (parameter == "MusicVolume")
+        decibels = BusVolume(Bus::Music);
+    else if (parameter == "SFXVolume")
+        decibels = BusVolume(Bus::Effects);
+    else {
+        Log::WarnOnce(Log::Join("mixer parameter ", parameter), "the mixer has no parameter \"", parameter, "\"");
+        return false;
+    }
+    return true;
+}
+
+void AudioSystem::SetBusVolume(Bus bus, float decibels) {
+    if (!(decibels > kSilentDecibels)) decibels = kSilentDecibels;  // also NaN and -inf
+    busDecibels_[size_t(bus)] = std::min(decibels, 0.0f);
+    if (!device_) return;
+    for (size_t ch = 0; ch < channels_.size(); ++ch)
+        if (channels_[ch].bus == bus) ApplyChannelVolume(int(ch));
+}
+
+void AudioSystem::ApplyChannelVolume(int channel) {
+    const Channel& c = channels_[size_t(channel)];
+    const float gain = std::clamp(c.volume, 0.0f, 1.0f) * DecibelsToGain(BusVolume(c.bus));
+    Mix_Volume(channel, int(std::lround(gain * MIX_MAX_VOLUME)));
+}
+
+double AudioSystem::Now() const {
+    return Engine::Exists() ? Engine::Get().time.unscaledTime : 0.0;
+}
+
+void AudioSystem::Record(const AudioClip& clip, float volume, Bus bus, bool oneShot) {
+    PlayRecord r;
+    r.clip = clip.id;
+    r.volume = volume;
+    r.frame = Engine::Exists() ? Engine::Get().time.frameCount : 0;
+    r.bus = bus;
+    r.oneShot = oneShot;
+    played_.push_back(std::move(r));
+    if (played_.size() > kRecordLimit) played_.pop_front();
+    ++playCounts_[clip.id];
+}
+
+int AudioSystem::PlayCount(std::string_view clipId) const {
+    auto it = playCounts_.find(clipId);
+    return it == playCounts_.end() ? 0 : it->second;
+}
+
+void AudioSystem::ClearRecord() {
+    played_.clear();
+    playCounts_.clear();
+}
+
+// A free channel of the bus; failing that the oldest one-shot, then the oldest play of all.
+int AudioSystem::TakeChannel(Bus bus) {
+    int oldestOneShot = -1, oldest = -1;
+    for (size_t i = 0; i < channels_.size(); ++i) {
+        const Channel& c = channels_[i];
+        if (c.bus != bus) continue;
+        if (!Mix_Playing(int(i))) return int(i);
+        if (c.oneShot && (oldestOneShot < 0 || c.serial < channels_[size_t(oldestOneShot)].serial))
+            oldestOneShot = int(i);
+        if (oldest < 0 || c.serial < channels_[size_t(oldest)].serial) oldest = int(i);
+    }
+    return oldestOneShot >= 0 ? oldestOneShot : oldest;
+}
+
+int AudioSystem::StartOnChannel(Bus bus, Mix_Chunk* chunk, bool loop, float volume, bool oneShot) {
+    const int ch = TakeChannel(bus);
+    if (ch < 0) return -1;
+    Mix_HaltChannel(ch);
+    Channel& c = channels_[size_t(ch)];
+    c.serial = nextSerial_++;
+    c.volume = volume;
+    c.oneShot = oneShot;
+    ApplyChannelVolume(ch);  // before it starts, so nothing sounds at the last play's volume
+    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
+        Log::WarnOnce("mixer play", "the mixer cannot play a sound: ", Mix_GetError());
+        return -1;
+    }
+    return ch;
+}
+
+void AudioSystem::PlayOneShot(const AudioClip* clip, float volume, Bus bus) {
+    if (!clip) return;
+    Record(*clip, volume, bus, true);
+    if (!device_ || !clip->Ready()) return;  // not rendered yet: silence
+    if (++startsThisFrame_[clip] > kSameClipPerFrame) return;
+    // The mixer only reads the chunk; its API just is not const.
+    StartOnChannel(bus, const_cast<Mix_Chunk*>(&clip->chunk), false, volume, true);
+}
+
+uint64_t AudioSystem::StartVoice(AudioSource& source) {
+    if (!source.clip) return 0;
+    Record(*source.clip, source.volume, source.bus, false);
+    Voice v;
+    v.id = nextSerial_++;
+    v.source = &source;
+    v.clip = source.clip;
+    v.bus = source.bus;
+    v.loop = source.loop;
+    v.startTime = Now();
+    v.volume = source.volume;
+    if (device_) {
+        if (v.clip->Ready()) {
+            v.channel = StartOnChannel(v.bus, const_cast<Mix_Chunk*>(&v.clip->chunk), v.loop, v.volume, false);
+            if (v.channel >= 0) v.channelSerial = channels_[size_t(v.channel)].serial;
+        } else {
+            library_.Prioritize(v.clip);
+        }
+    }
+    voices_.push_back(std::move(v));
+    return voices_.back().id;
+}
+
+AudioSystem::Voice* AudioSystem::FindVoice(uint64_t id) {
+    for (Voice& v : voices_)
+        if (v.id == id) return &v;
+    return nullptr;
+}
+
+const AudioSystem::Voice* AudioSystem::FindVoice(uint64_t id) const {
+    for (const Voice& v : voices_)
+        if (v.id == id) return &v;
+    return nullptr;
+}
+
+bool AudioSystem::OwnsChannel(const Voice& v) const {
+    return v.channel >= 0 && channels_[size_t(v.channel)].serial == v.channelSerial;
+}
+
+void AudioSystem::StopVoice(uint64_t id) {
+    Voice* v = FindVoice(id);
+    if (!v) return;
+    if (device_ && OwnsChannel(*v)) Mix_HaltChannel(v->channel);
+    std::erase_if(voices_, [id](const Voice& x) { return x.id == id; });
+}
+
+bool AudioSystem::VoicePlaying(uint64_t id) const {
+    const Voice* v = FindVoice(id);
+    if (!v) return false;
+    if (v->channel >= 0) return OwnsChannel(*v) && Mix_Playing(v->channel);
+    // Not on a channel (no device, or the clip is still being rendered): time runs as if it played.
+    return v->loop || Now() - v->startTime < double(v->clip->length);
+}
+
+// A clip rendered after its source began: join in where the sound would be by now.
+void AudioSystem::TryStartLate(Voice& v) {
+    const double elapsed = Now() - v.startTime;
+    Mix_Chunk* chunk = const_cast<Mix_Chunk*>(&v.clip->chunk);
+    if (!v.loop) {
+        if (elapsed >= double(v.clip->length)) return;
+        const Uint32 offset = Uint32(elapsed * kSampleRate) * kBytesPerFrame;
+        if (offset >= chunk->alen) return;
+        v.lateChunk = std::make_unique<Mix_Chunk>();
+        v.lateChunk->allocated = 0;
+        v.lateChunk->abuf = chunk->abuf + offset;
+        v.lateChunk->alen = chunk->alen - offset;
+        v.lateChunk->volume = MIX_MAX_VOLUME;
+        chunk = v.lateChunk.get();
+    }
+    v.channel = StartOnChannel(v.bus, chunk, v.loop, v.volume, false);
+    if (v.channel >= 0) v.channelSerial = channels_[size_t(v.channel)].serial;
+}
+
+void AudioSystem::EndFrame() {
+    startsThisFrame_.clear();
+    for (Voice& v : voices_) {
+        if (!v.source) continue;
+        if (device_ && v.channel < 0 && v.clip->Ready()) TryStartLate(v);
+        // Volume changes made by the game this frame (a fade, say) reach the channel here.
+        if (v.source->volume != v.volume) {
+            v.volume = v.source->volume;
+            if (device_ && OwnsChannel(v)) {
+                channels_[size_t(v.channel)].volume = v.volume;
+                ApplyChannelVolume(v.channel);
+            }
+        }
+    }
+    // Forget voices whose source is gone or whose sound has ended.
+    std::vector<uint64_t> finished;
+    for (const Voice& v : voices_)
+        if (!v.source || !VoicePlaying(v.id)) finished.push_back(v.id);
+    for (uint64_t id : finished) StopVoice(id);
+}
+
+}  // namespace hf

@@ -20,6 +20,10 @@ public:
     Color color = Color::White();
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;  // 0..1 from the left (horizontal) or bottom (vertical)
+    // Sliced drawing for panels: this many sprite pixels at each edge keep their size (drawn
+    // `slicePixelSize` canvas units per pixel) while the middle stretches.
+    int sliceBorder = 0;
+    float slicePixelSize = 4;
     // Presses land only where the sprite's opacity is at least this (0: the whole rectangle).
     float alphaHitTestMinimumThreshold = 0;
 

@@ -1,5 +1,7 @@
 #include "platform/ui/ui_element.h"
 
+#include <algorithm>
+
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
 
@@ -14,7 +16,17 @@ bool UiPainter::Outside(const Rect& r) const {
 void UiPainter::Quad(Rect r, const AtlasRect& uv, Color color) { Quad(r, uv, {0, 0, 1, 1}, color); }
 
 void UiPainter::Quad(Rect r, const AtlasRect& uv, Rect part, Color color) {
-    if (color.a <= 0 || r.w == 0 || r.h == 0 || Outside(r)) return;
+    if (color.a <= 0 || r.w <= 0 || r.h <= 0 || Outside(r)) return;
+    // Crop to the clip, taking the same share off the picture.
+    float x0 = std::max(r.x, clip_.x), x1 = std::min(r.x + r.w, clip_.x + clip_.w);
+    float y0 = std::max(r.y, clip_.y), y1 = std::min(r.y + r.h, clip_.y + clip_.h);
+    if (x1 <= x0 || y1 <= y0) return;
+    if (x0 != r.x || x1 != r.x + r.w || y0 != r.y || y1 != r.y + r.h) {
+        Rect cropped{part.x + part.w * (x0 - r.x) / r.w, part.y + part.h * (y0 - r.y) / r.h,
+                     part.w * (x1 - x0) / r.w, part.h * (y1 - y0) / r.h};
+        part = cropped;
+        r = {x0, y0, x1 - x0, y1 - y0};
+    }
     Vec2 c[4] = {canvas_.ToSpace({r.x, r.y}), canvas_.ToSpace({r.x + r.w, r.y}),
                  canvas_.ToSpace({r.x + r.w, r.y + r.h}), canvas_.ToSpace({r.x, r.y + r.h})};
     float sortY = canvas_.Space() == DrawSpace::World ? canvas_.ToSpace(canvas_.RootRect().Min()).y : 0;
@@ -32,6 +44,10 @@ void UiPainter::Flat(Rect r, Color color) {
 
 void UiPainter::Text(Rect r, TextDraw text) {
     if (text.text.empty() || text.style.color.a <= 0 || Outside(r)) return;
+    // A text is not cut: inside a clip it shows only while it fits whole.
+    if (r.x < clip_.x - 0.5f || r.y < clip_.y - 0.5f || r.x + r.w > clip_.x + clip_.w + 0.5f ||
+        r.y + r.h > clip_.y + clip_.h + 0.5f)
+        return;
     Rect spaceRect = r;
     if (canvas_.Space() == DrawSpace::World) {
         // Sizes become world units; the corners carry any rotation or mirror of the canvas.

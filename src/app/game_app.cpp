@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "app/presentation.h"
 #include "platform/core/log.h"
+#include "platform/render/renderer.h"
 #include "scenes/game_scenes.h"
 
 namespace hf {
@@ -29,6 +31,13 @@ double Percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
     size_t i = size_t(std::ceil(p * double(values.size()))) - 1;
     return values[std::min(i, values.size() - 1)];
+}
+// --screenshot: the last drawn frame, written when the run ends.
+void WriteScreenshot(const Options& options) {
+    if (options.screenshot.empty()) return;
+    Renderer* r = Renderer::Get();
+    if (!r || !r->SavePng(options.screenshot))
+        std::fprintf(stderr, "hordefall: the screenshot %s could not be written\n", options.screenshot.c_str());
 }
 }  // namespace
 
@@ -58,6 +67,13 @@ int RunGame(const Options& options) {
     config.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     config.headless = options.headless;
     Engine engine(config);
+    std::string error;
+    bool installed = options.headless ? InstallHeadless(engine, options, &error) : InstallDesktop(engine, options, &error);
+    if (!installed) {
+        Log::Error(error);
+        std::fprintf(stderr, "hordefall: %s\n", error.c_str());
+        return 1;
+    }
     SetUpGame(engine, options);
     if (!engine.HasScene(options.scene)) {
         std::fprintf(stderr, "hordefall: there is no scene %d\n%s", options.scene, UsageText().c_str());
@@ -65,6 +81,7 @@ int RunGame(const Options& options) {
     }
     if (options.headless) {
         RunHeadless(engine, options);
+        WriteScreenshot(options);
         std::fflush(stderr);
         std::printf("%s\n", engine.report.ToJson().c_str());
         std::fflush(stdout);
@@ -74,12 +91,15 @@ int RunGame(const Options& options) {
     engine.LoadSceneNow(options.scene);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!engine.QuitRequested()) {
+    double played = 0;
+    while (!engine.QuitRequested() && !(options.secondsGiven && played >= options.seconds - 1e-4)) {
         auto now = Clock::now();
         float dt = options.fixedDtGiven ? options.fixedDt : std::chrono::duration<float>(now - last).count();
         last = now;
         engine.Frame(dt);
+        played += dt;
     }
+    WriteScreenshot(options);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "audio_test_support.h"
+#include "platform/audio/install_audio.h"
 
 namespace hf {
 namespace {
@@ -108,6 +109,17 @@ TEST_F(AudioTest, RecordStaysBounded) {
 // game's calls behave as they do headless.
 class NoDevice : public test::EngineTest {};
 
+TEST_F(NoDevice, InstallingAppliesTheStoredVolumes) {
+    engine.Settings().SetFloat("MusicVolume", 0.5f);
+    engine.Settings().SetFloat("SFXVolume", 0);  // a zero gain is silence, not a failure
+    InstallAudio(engine, true);
+    AudioSystem* audio = Audio();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_NEAR(audio->BusVolume(Bus::Music), -6.0206f, 1e-3f);
+    EXPECT_EQ(audio->BusVolume(Bus::Effects), kSilentDecibels);
+    EXPECT_NE(audio->Clip("level_up"), nullptr);
+}
+
 TEST_F(NoDevice, MeansSilenceNotAFailure) {
     const char* before = std::getenv("SDL_AUDIODRIVER");
     std::string saved = before ? before : "";
@@ -116,8 +128,10 @@ TEST_F(NoDevice, MeansSilenceNotAFailure) {
     config.headless = false;
     config.soundDir = AssetPath("sounds");
     AudioSystem& audio = engine.AddModule(std::make_unique<AudioSystem>(config));
-    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (before)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 
     EXPECT_FALSE(audio.HasDevice());
     EXPECT_FALSE(audio.Library().AllReady());  // nothing is rendered for nobody to hear
@@ -128,6 +142,68 @@ TEST_F(NoDevice, MeansSilenceNotAFailure) {
     Step(10);
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_EQ(audio.PlayCount("xp_1"), 1);
+}
+
+}  // namespace
+}  // namespace hf
+
+namespace hf {
+namespace {
+
+// SDL's dummy driver consumes sound like a real card, so the mixer path runs end to end.
+class DummyDevice : public test::EngineTest {
+protected:
+    DummyDevice() {
+        const char* before = std::getenv("SDL_AUDIODRIVER");
+        std::string saved = before ? before : "";
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        AudioConfig config;
+        config.headless = false;
+        config.soundDir = AssetPath("sounds");  // effects only: quick to render
+        audio = &engine.AddModule(std::make_unique<AudioSystem>(config));
+        if (before)
+            setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+        audio->Library().RenderAll();
+    }
+    AudioSystem* audio = nullptr;
+};
+
+TEST_F(DummyDevice, SourcesAndBusesDriveTheMixerChannels) {
+    if (!audio->HasDevice()) GTEST_SKIP() << "this SDL has no dummy audio driver";
+    ASSERT_TRUE(audio->Library().AllReady());
+    AudioSource& source = scene().CreateObject("s").Add<AudioSource>();
+    source.clip = audio->Clip("dead_2");  // over a second long
+    source.loop = true;
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+
+    // A channel's volume is the source's volume times the bus gain.
+    int channel = -1;
+    for (int ch = AudioSystem::kMusicChannels; ch < 32; ++ch)
+        if (Mix_Playing(ch)) channel = ch;
+    ASSERT_GE(channel, 0) << "an effects source plays on an effects channel";
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+    audio->SetFloat("SFXVolume", GainToDecibels(0.5f));
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    source.volume = 0.5f;
+    Step();
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 4);
+    audio->SetFloat("MusicVolume", kSilentDecibels);  // the other bus leaves it alone
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 4);
+
+    // One-shots overlap on channels of their own.
+    for (int i = 0; i < 3; ++i) audio->PlayOneShot(audio->Clip("tree_hit"), 1);
+    EXPECT_EQ(Mix_Playing(-1), 4);
+    Step();
+    for (int i = 0; i < 10; ++i) audio->PlayOneShot(audio->Clip("tree_hit"), 1);
+    EXPECT_LE(Mix_Playing(-1), 7) << "a burst of one clip in one frame is capped";
+    EXPECT_EQ(audio->PlayCount("tree_hit"), 13) << "but every play is recorded";
+
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 }  // namespace

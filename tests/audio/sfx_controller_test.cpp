@@ -43,8 +43,10 @@ TEST_F(SFXControllerTest, EachOperationPlaysItsClipAtItsVolume) {
         {"level up", [&] { sfx->LevelUpSound(); }, {"level_up"}, 0.7f},
         {"player hit", [&] { sfx->PlayerHitSound(); }, {"player_hit"}, 1.0f},
         {"power up", [&] { sfx->PowerUpSound(); }, {"power_up"}, 1.0f},
-        {"weapon", [&] { sfx->WeaponSpawnSound(); },
-         {"weapon_spawn_1", "weapon_spawn_2", "weapon_spawn_3", "weapon_spawn_4"}, 0.8f},
+        {"weapon",
+         [&] { sfx->WeaponSpawnSound(); },
+         {"weapon_spawn_1", "weapon_spawn_2", "weapon_spawn_3", "weapon_spawn_4"},
+         0.8f},
         {"barrel", [&] { sfx->BreakableSounds(1); }, {"barrel_break_1", "barrel_break_2"}, 0.5f},
         {"pot", [&] { sfx->BreakableSounds(2); }, {"pot_break_1", "pot_break_2"}, 0.7f},
         {"tree", [&] { sfx->BreakableSounds(3); }, {"tree_hit"}, 1.0f},
@@ -72,9 +74,9 @@ TEST_F(SFXControllerTest, XpSoundRisesWithTheBarsFill) {
         const char* clip;  // nullptr: nothing plays
     };
     const Case cases[] = {
-        {0, 10, "xp_1"},       {1.2f, 10, "xp_1"},  {1.25f, 10, "xp_2"}, {5, 10, "xp_5"},  // half full: index 4
-        {8.7f, 10, "xp_7"},    {9.99f, 10, "xp_8"}, {10, 10, nullptr},   {25, 10, nullptr},
-        {0, 0, nullptr},       {3, 0, nullptr},
+        {0, 10, "xp_1"},    {1.2f, 10, "xp_1"},  {1.25f, 10, "xp_2"}, {5, 10, "xp_5"},  // half full: index 4
+        {8.7f, 10, "xp_7"}, {9.99f, 10, "xp_8"}, {10, 10, nullptr},   {25, 10, nullptr},
+        {0, 0, nullptr},    {3, 0, nullptr},
     };
     for (const Case& c : cases) {
         sfx->charHealth = [c] { return ExperienceReading{c.experience, c.maxExperience}; };

@@ -55,7 +55,8 @@ TEST_F(Synth, ClipsRenderTheSameEveryTimeAtTheirLengthAndPeak) {
         vibrato_rate = 6
         vibrato_depth = 0.5
         release = 0.1
-    )", "test");
+    )",
+                                      "test");
     ASSERT_TRUE(sound);
     ASSERT_EQ(sound->voices.size(), 3u);  // a rest in "notes" takes its step but no voice
     EXPECT_FLOAT_EQ(sound->voices[2].start, 0.1f);
@@ -134,10 +135,10 @@ TEST_F(Synth, SectionsLayNotesOutInTime) {
 TEST_F(Synth, TheGamesSoundsAreAllThere) {
     ClipLibrary library;
     library.Load(AssetPath("sounds"), AssetPath("music"));
-    std::vector<std::string> ids = {"chest_opening", "dead_1", "dead_2", "enemy_hit_1", "enemy_hit_2",
-                                    "enemy_hit_3", "level_up", "player_hit", "power_up", "weapon_spawn_1",
-                                    "weapon_spawn_2", "weapon_spawn_3", "weapon_spawn_4", "barrel_break_1",
-                                    "barrel_break_2", "pot_break_1", "pot_break_2", "tree_hit"};
+    std::vector<std::string> ids = {
+        "chest_opening",  "dead_1",         "dead_2",         "enemy_hit_1",    "enemy_hit_2",    "enemy_hit_3",
+        "level_up",       "player_hit",     "power_up",       "weapon_spawn_1", "weapon_spawn_2", "weapon_spawn_3",
+        "weapon_spawn_4", "barrel_break_1", "barrel_break_2", "pot_break_1",    "pot_break_2",    "tree_hit"};
     for (int i = 1; i <= 8; ++i) ids.push_back("xp_" + std::to_string(i));
     for (const std::string& id : ids) {
         const AudioClip* clip = library.Find(id);

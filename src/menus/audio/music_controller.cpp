@@ -7,7 +7,9 @@
 
 namespace hf {
 
-void MusicController::OnStart() { chain_ = StartRoutine(PlayNextSong(startClip)); }
+void MusicController::OnStart() {
+    chain_ = StartRoutine(PlayNextSong(startClip));
+}
 
 Routine MusicController::PlayNextSong(const AudioClip* clip) {
     if (!audioSrc || !clip) co_return;

@@ -9,7 +9,9 @@ namespace hf {
 
 SFXController* SFXController::Instance = nullptr;
 
-void SFXController::OnCreate() { Instance = this; }
+void SFXController::OnCreate() {
+    Instance = this;
+}
 
 void SFXController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -44,18 +46,30 @@ void SFXController::Play(const AudioClip* clip, float volume) {
     audioSrc->PlayOneShot(clip, volume);
 }
 
-void SFXController::ChestOpeningSound() { Play(chestOpening, 0.7f); }
-void SFXController::Dead1Sound() { Play(dead1, 0.8f); }
-void SFXController::Dead2Sound() { Play(dead2, 0.8f); }
+void SFXController::ChestOpeningSound() {
+    Play(chestOpening, 0.7f);
+}
+void SFXController::Dead1Sound() {
+    Play(dead1, 0.8f);
+}
+void SFXController::Dead2Sound() {
+    Play(dead2, 0.8f);
+}
 
 void SFXController::EnemyHit2Sound() {
     const AudioClip* hits[] = {enemyHit1, enemyHit2, enemyHit3};
     Play(hits[Rng().Range(0, 2)], 0.6f);
 }
 
-void SFXController::LevelUpSound() { Play(levelUp, 0.7f); }
-void SFXController::PlayerHitSound() { Play(playerHit, 1); }
-void SFXController::PowerUpSound() { Play(powerUp, 1); }
+void SFXController::LevelUpSound() {
+    Play(levelUp, 0.7f);
+}
+void SFXController::PlayerHitSound() {
+    Play(playerHit, 1);
+}
+void SFXController::PowerUpSound() {
+    Play(powerUp, 1);
+}
 
 void SFXController::WeaponSpawnSound() {
     const AudioClip* spawns[] = {weaponSpawn1, weaponSpawn2, weaponSpawn3, weaponSpawn4};
@@ -81,10 +95,17 @@ void SFXController::XpSound() {
 
 void SFXController::BreakableSounds(int id) {
     switch (id) {
-        case 1: Play(Rng().Range(1, 2) == 1 ? barrelBreak1 : barrelBreak2, 0.5f); break;
-        case 2: Play(Rng().Range(1, 2) == 1 ? potBreak1 : potBreak2, 0.7f); break;
-        case 3: Play(treeHit, 1); break;
-        default: break;
+        case 1:
+            Play(Rng().Range(1, 2) == 1 ? barrelBreak1 : barrelBreak2, 0.5f);
+            break;
+        case 2:
+            Play(Rng().Range(1, 2) == 1 ? potBreak1 : potBreak2, 0.7f);
+            break;
+        case 3:
+            Play(treeHit, 1);
+            break;
+        default:
+            break;
     }
 }
 

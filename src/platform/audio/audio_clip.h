@@ -12,10 +12,10 @@
 namespace hf {
 
 struct AudioClip {
-    std::string id;      // the definition's file name, e.g. "enemy_hit_1"
-    std::string name;    // what a player may see: a track's title, else the id
+    std::string id;    // the definition's file name, e.g. "enemy_hit_1"
+    std::string name;  // what a player may see: a track's title, else the id
     bool isMusic = false;
-    float length = 0;    // seconds
+    float length = 0;  // seconds
 
     bool Ready() const { return ready.load(std::memory_order_acquire); }
 

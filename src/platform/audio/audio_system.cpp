@@ -27,7 +27,9 @@ float DecibelsToGain(float decibels) {
     return std::pow(10.0f, std::min(decibels, 0.0f) / 20.0f);
 }
 
-AudioSystem* Audio() { return Engine::Exists() ? Engine::Get().FindModule<AudioSystem>() : nullptr; }
+AudioSystem* Audio() {
+    return Engine::Exists() ? Engine::Get().FindModule<AudioSystem>() : nullptr;
+}
 
 AudioSystem::AudioSystem(AudioConfig config) : config_(std::move(config)) {
     library_.Load(config_.soundDir, config_.musicDir);
@@ -76,8 +78,10 @@ const AudioClip* AudioSystem::Clip(std::string_view id) const {
 }
 
 bool AudioSystem::SetFloat(std::string_view parameter, float decibels) {
-    if (parameter == "MusicVolume") SetBusVolume(Bus::Music, decibels);
-    else if (parameter == "SFXVolume") SetBusVolume(Bus::Effects, decibels);
+    if (parameter == "MusicVolume")
+        SetBusVolume(Bus::Music, decibels);
+    else if (parameter == "SFXVolume")
+        SetBusVolume(Bus::Effects, decibels);
     else {
         Log::WarnOnce(Log::Join("mixer parameter ", parameter), "the mixer has no parameter \"", parameter, "\"");
         return false;
@@ -86,8 +90,10 @@ bool AudioSystem::SetFloat(std::string_view parameter, float decibels) {
 }
 
 bool AudioSystem::GetFloat(std::string_view parameter, float& decibels) const {
-    if (parameter == "MusicVolume") decibels = BusVolume(Bus::Music);
-    else if (parameter == "SFXVolume") decibels = BusVolume(Bus::Effects);
+    if (parameter == "MusicVolume")
+        decibels = BusVolume(Bus::Music);
+    else if (parameter == "SFXVolume")
+        decibels = BusVolume(Bus::Effects);
     else {
         Log::WarnOnce(Log::Join("mixer parameter ", parameter), "the mixer has no parameter \"", parameter, "\"");
         return false;
@@ -109,7 +115,9 @@ void AudioSystem::ApplyChannelVolume(int channel) {
     Mix_Volume(channel, int(std::lround(gain * MIX_MAX_VOLUME)));
 }
 
-double AudioSystem::Now() const { return Engine::Exists() ? Engine::Get().time.unscaledTime : 0.0; }
+double AudioSystem::Now() const {
+    return Engine::Exists() ? Engine::Get().time.unscaledTime : 0.0;
+}
 
 void AudioSystem::Record(const AudioClip& clip, float volume, Bus bus, bool oneShot) {
     PlayRecord r;
@@ -140,7 +148,8 @@ int AudioSystem::TakeChannel(Bus bus) {
         const Channel& c = channels_[i];
         if (c.bus != bus) continue;
         if (!Mix_Playing(int(i))) return int(i);
-        if (c.oneShot && (oldestOneShot < 0 || c.serial < channels_[size_t(oldestOneShot)].serial)) oldestOneShot = int(i);
+        if (c.oneShot && (oldestOneShot < 0 || c.serial < channels_[size_t(oldestOneShot)].serial))
+            oldestOneShot = int(i);
         if (oldest < 0 || c.serial < channels_[size_t(oldest)].serial) oldest = int(i);
     }
     return oldestOneShot >= 0 ? oldestOneShot : oldest;

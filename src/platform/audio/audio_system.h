@@ -36,10 +36,10 @@ float GainToDecibels(float gain);
 float DecibelsToGain(float decibels);
 
 struct AudioConfig {
-    bool headless = true;     // never open a device
-    std::string soundDir;     // effect definitions; empty: none
-    std::string musicDir;     // track definitions; empty: none
-    int channels = 32;        // mixer channels; the music bus gets kMusicChannels of them
+    bool headless = true;  // never open a device
+    std::string soundDir;  // effect definitions; empty: none
+    std::string musicDir;  // track definitions; empty: none
+    int channels = 32;     // mixer channels; the music bus gets kMusicChannels of them
 };
 
 // One play, as the record keeps it.

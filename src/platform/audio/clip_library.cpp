@@ -26,7 +26,9 @@ std::vector<std::string> TomlFiles(const std::string& dir) {
 
 }  // namespace
 
-ClipLibrary::~ClipLibrary() { StopRendering(); }
+ClipLibrary::~ClipLibrary() {
+    StopRendering();
+}
 
 void ClipLibrary::Load(const std::string& soundDir, const std::string& musicDir) {
     for (const std::string& path : TomlFiles(soundDir)) {

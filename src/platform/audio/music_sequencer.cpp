@@ -10,7 +10,9 @@ namespace hf {
 
 namespace {
 
-float MidiToHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f); }
+float MidiToHz(float midi) {
+    return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f);
+}
 
 // "C#4" style names as MIDI numbers; -1 when the token is no note.
 int NoteMidi(std::string_view token) {
@@ -30,21 +32,36 @@ struct Pitches {
 std::optional<int> DegreeOffset(int degree, const std::vector<int>& chord) {
     auto tone = [&](size_t i, int fallback) { return i < chord.size() ? chord[i] - chord[0] : fallback; };
     switch (degree) {
-        case 1: return 0;
-        case 2: return 2;
-        case 3: return tone(1, 4);
-        case 4: return 5;
-        case 5: return tone(2, 7);
-        case 6: return 9;
-        case 7: return tone(3, 12);
-        case 8: return 12;
-        case 9: return 14;
-        case 10: return tone(1, 4) + 12;
-        case 11: return 17;
-        case 12: return tone(2, 7) + 12;
-        case 13: return 21;
-        case 15: return 24;
-        default: return std::nullopt;
+        case 1:
+            return 0;
+        case 2:
+            return 2;
+        case 3:
+            return tone(1, 4);
+        case 4:
+            return 5;
+        case 5:
+            return tone(2, 7);
+        case 6:
+            return 9;
+        case 7:
+            return tone(3, 12);
+        case 8:
+            return 12;
+        case 9:
+            return 14;
+        case 10:
+            return tone(1, 4) + 12;
+        case 11:
+            return 17;
+        case 12:
+            return tone(2, 7) + 12;
+        case 13:
+            return 21;
+        case 15:
+            return 24;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -129,9 +146,12 @@ private:
             int shift = 0;
             bool marksOk = true;
             for (size_t i = digits; i < token.size(); ++i) {
-                if (token[i] == '_') shift -= 12;
-                else if (token[i] == '\'') shift += 12;
-                else marksOk = false;
+                if (token[i] == '_')
+                    shift -= 12;
+                else if (token[i] == '\'')
+                    shift += 12;
+                else
+                    marksOk = false;
             }
             std::vector<int> chord = ChordAt(section, beatInSection);
             auto offset = DegreeOffset(std::stoi(token.substr(0, digits)), chord);
@@ -194,17 +214,19 @@ private:
 
 std::vector<int> ChordTones(std::string_view name) {
     static const std::map<std::string_view, std::vector<int>> kQualities = {
-        {"", {0, 4, 7}},         {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},    {"maj7", {0, 4, 7, 11}},
-        {"m7", {0, 3, 7, 10}},   {"sus2", {0, 2, 7}},      {"sus4", {0, 5, 7}},     {"dim", {0, 3, 6}},
-        {"aug", {0, 4, 8}},      {"add9", {0, 4, 7, 14}},  {"madd9", {0, 3, 7, 14}}, {"6", {0, 4, 7, 9}},
+        {"", {0, 4, 7}},         {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},      {"maj7", {0, 4, 7, 11}},
+        {"m7", {0, 3, 7, 10}},   {"sus2", {0, 2, 7}},      {"sus4", {0, 5, 7}},       {"dim", {0, 3, 6}},
+        {"aug", {0, 4, 8}},      {"add9", {0, 4, 7, 14}},  {"madd9", {0, 3, 7, 14}},  {"6", {0, 4, 7, 9}},
         {"m6", {0, 3, 7, 9}},    {"9", {0, 4, 7, 10, 14}}, {"m9", {0, 3, 7, 10, 14}}, {"5", {0, 7, 12}},
         {"7sus4", {0, 5, 7, 10}}};
     static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};
     if (name.empty() || name[0] < 'A' || name[0] > 'G') return {};
     int root = kSemitone[name[0] - 'A'];
     size_t i = 1;
-    if (i < name.size() && name[i] == '#') ++root, ++i;
-    else if (i < name.size() && name[i] == 'b') --root, ++i;
+    if (i < name.size() && name[i] == '#')
+        ++root, ++i;
+    else if (i < name.size() && name[i] == 'b')
+        --root, ++i;
     auto quality = kQualities.find(name.substr(i));
     if (quality == kQualities.end()) return {};
     std::vector<int> tones;
@@ -212,6 +234,8 @@ std::vector<int> ChordTones(std::string_view name) {
     return tones;
 }
 
-Sequence SequenceTrack(const TrackDefinition& track) { return TrackSequencer(track).Run(); }
+Sequence SequenceTrack(const TrackDefinition& track) {
+    return TrackSequencer(track).Run();
+}
 
 }  // namespace hf

@@ -49,16 +49,18 @@ std::optional<Waveform> ParseWave(std::string_view name) {
 }
 
 const std::vector<std::string_view> kVoiceKeys = {
-    "wave", "duty", "frequency", "note", "slide", "slide_to", "ratio", "start", "duration",
-    "attack", "decay", "sustain", "release", "vibrato_rate", "vibrato_depth", "vibrato_delay",
-    "lowpass", "lowpass_to", "highpass", "volume", "notes", "step"};
+    "wave",     "duty",       "frequency", "note",    "slide",   "slide_to",     "ratio",         "start",
+    "duration", "attack",     "decay",     "sustain", "release", "vibrato_rate", "vibrato_depth", "vibrato_delay",
+    "lowpass",  "lowpass_to", "highpass",  "volume",  "notes",   "step"};
 
 // One [[voice]] table. "notes" with "step" plays a short run of notes, one voice each.
 void ParseVoice(const toml::table& t, const std::string& where, std::vector<SynthVoice>& out) {
     SynthVoice v;
     if (auto wave = t["wave"].value<std::string>()) {
-        if (auto w = ParseWave(*wave)) v.wave = *w;
-        else Log::Warn(where, ": unknown wave \"", *wave, "\", using square");
+        if (auto w = ParseWave(*wave))
+            v.wave = *w;
+        else
+            Log::Warn(where, ": unknown wave \"", *wave, "\", using square");
     }
     v.duty = std::clamp(Number(t, "duty", v.duty), 0.01f, 0.99f);
     if (auto f = Pitch(t, "frequency", where)) v.frequency = *f;
@@ -209,7 +211,8 @@ bool ResolveSection(TrackDefinition& track, std::map<std::string, RawSection>& r
             std::vector<std::string> parts;
             std::stringstream split(bar);
             for (std::string p; std::getline(split, p, ',');) parts.push_back(p);
-            for (int s = 0; s < stepsPerBar; ++s) section.chords.push_back(parts[size_t(s) * parts.size() / size_t(stepsPerBar)]);
+            for (int s = 0; s < stepsPerBar; ++s)
+                section.chords.push_back(parts[size_t(s) * parts.size() / size_t(stepsPerBar)]);
         }
         section.bars = int(bars.size());
     }
@@ -262,15 +265,19 @@ int TrackDefinition::Bars() const {
     return bars;
 }
 
-float TrackDefinition::WrittenLength() const { return float(Bars() * beatsPerBar) * SecondsPerBeat(); }
+float TrackDefinition::WrittenLength() const {
+    return float(Bars() * beatsPerBar) * SecondsPerBeat();
+}
 
 std::optional<float> NoteFrequency(std::string_view note) {
     static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     if (note.size() < 2 || note[0] < 'A' || note[0] > 'G') return std::nullopt;
     int semitone = kSemitone[note[0] - 'A'];
     size_t i = 1;
-    if (note[i] == '#') ++semitone, ++i;
-    else if (note[i] == 'b') --semitone, ++i;
+    if (note[i] == '#')
+        ++semitone, ++i;
+    else if (note[i] == 'b')
+        --semitone, ++i;
     if (i >= note.size()) return std::nullopt;
     bool negative = note[i] == '-';
     if (negative) ++i;
@@ -315,7 +322,8 @@ std::optional<TrackDefinition> ParseTrackDefinition(std::string_view text, std::
     if (auto instruments = t["instrument"].as_table())
         for (auto& [name, node] : *instruments)
             if (auto it = node.as_table())
-                track.instruments[std::string(name.str())] = ParseInstrument(*it, where + " [instrument." + std::string(name.str()) + "]");
+                track.instruments[std::string(name.str())] =
+                    ParseInstrument(*it, where + " [instrument." + std::string(name.str()) + "]");
     std::map<std::string, RawSection> raw;
     if (auto sections = t["section"].as_table())
         for (auto& [name, node] : *sections)

@@ -15,22 +15,22 @@ enum class Waveform { Square, Triangle, Saw, Noise, Sine };
 // One oscillator through an ADSR envelope, an optional pitch slide, vibrato and filters.
 struct SynthVoice {
     Waveform wave = Waveform::Square;
-    float duty = 0.5f;          // square: share of the period spent high
-    float frequency = 440;      // Hz at the start of the note (noise: how often it changes)
-    float slideTo = 0;          // Hz at the end of the held part; 0 keeps the pitch
-    float ratio = 1;            // music: frequency factor on the played note (layers, detune)
-    float start = 0;            // seconds into the clip
-    float duration = 0.2f;      // seconds held before the release
-    float attack = 0.005f;      // seconds
-    float decay = 0.05f;        // seconds
-    float sustain = 0.7f;       // level 0..1
-    float release = 0.08f;      // seconds after the held part
-    float vibratoRate = 0;      // Hz
-    float vibratoDepth = 0;     // semitones
-    float vibratoDelay = 0;     // seconds before the vibrato sets in
-    float lowpass = 0;          // cutoff Hz, 0 = off
-    float lowpassTo = 0;        // cutoff at the end of the note, 0 = constant
-    float highpass = 0;         // cutoff Hz, 0 = off
+    float duty = 0.5f;       // square: share of the period spent high
+    float frequency = 440;   // Hz at the start of the note (noise: how often it changes)
+    float slideTo = 0;       // Hz at the end of the held part; 0 keeps the pitch
+    float ratio = 1;         // music: frequency factor on the played note (layers, detune)
+    float start = 0;         // seconds into the clip
+    float duration = 0.2f;   // seconds held before the release
+    float attack = 0.005f;   // seconds
+    float decay = 0.05f;     // seconds
+    float sustain = 0.7f;    // level 0..1
+    float release = 0.08f;   // seconds after the held part
+    float vibratoRate = 0;   // Hz
+    float vibratoDepth = 0;  // semitones
+    float vibratoDelay = 0;  // seconds before the vibrato sets in
+    float lowpass = 0;       // cutoff Hz, 0 = off
+    float lowpassTo = 0;     // cutoff at the end of the note, 0 = constant
+    float highpass = 0;      // cutoff Hz, 0 = off
     float volume = 1;
 
     float Length() const { return start + duration + release; }
@@ -49,9 +49,9 @@ struct SoundDefinition {
 struct Instrument {
     std::vector<SynthVoice> voices;
     bool drum = false;
-    int octave = 4;      // where chord degrees are placed
-    float gate = 0.9f;   // share of the written note length that is held
-    float pan = 0;       // -1 left .. 1 right
+    int octave = 4;     // where chord degrees are placed
+    float gate = 0.9f;  // share of the written note length that is held
+    float pan = 0;      // -1 left .. 1 right
     float volume = 1;
 };
 
@@ -73,14 +73,14 @@ struct TrackLine {
 struct TrackSection {
     std::vector<std::string> chords;  // one entry per step of the track's resolution
     int bars = 0;
-    int transpose = 0;                // semitones, applied to notes and chords
+    int transpose = 0;  // semitones, applied to notes and chords
     std::vector<TrackLine> lines;
 };
 
 struct TrackDefinition {
     std::string id;
-    std::string name;  // shown to the player
-    float tempo = 120; // beats per minute
+    std::string name;   // shown to the player
+    float tempo = 120;  // beats per minute
     int beatsPerBar = 4;
     int stepsPerBeat = 4;
     float volume = 0.8f;  // the peak the rendered track is scaled to

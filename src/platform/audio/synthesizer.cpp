@@ -111,24 +111,37 @@ void RenderVoice(const SynthVoice& v, std::vector<float>& out, int sampleRate, f
     bool wrapped = true;
     const bool slides = f1 != f0;
 
+    // Pitch moves slowly next to the waveform, so it is worked out every few samples only.
+    constexpr size_t kControlEvery = 16;
+    double dt = 0;
     for (size_t i = 0; i < count; ++i) {
         const double t = double(i) / rate;
         const double progress = hold > 0 ? std::min(t / hold, 1.0) : 1.0;
-        double freq = slides ? f0 * std::pow(f1 / f0, progress) : f0;
-        if (v.vibratoDepth > 0 && t > v.vibratoDelay) {
-            const double fadeIn = std::min((t - v.vibratoDelay) / 0.15, 1.0);
-            freq *= std::pow(2.0, fadeIn * v.vibratoDepth * std::sin(kTwoPi * v.vibratoRate * (t - v.vibratoDelay)) / 12.0);
+        if (i % kControlEvery == 0) {
+            double freq = slides ? f0 * std::pow(f1 / f0, progress) : f0;
+            if (v.vibratoDepth > 0 && t > v.vibratoDelay) {
+                const double fadeIn = std::min((t - v.vibratoDelay) / 0.15, 1.0);
+                const double wobble = std::sin(kTwoPi * v.vibratoRate * (t - v.vibratoDelay));
+                freq *= std::pow(2.0, fadeIn * v.vibratoDepth * wobble / 12.0);
+            }
+            dt = std::min(freq / rate, 1.0);
         }
-        const double dt = std::min(freq / rate, 1.0);
 
         double s;
         switch (v.wave) {
             case Waveform::Square:
-                s = (phase < v.duty ? 1.0 : -1.0) + PolyBlep(phase, dt) - PolyBlep(std::fmod(phase + 1.0 - v.duty, 1.0), dt);
+                s = (phase < v.duty ? 1.0 : -1.0) + PolyBlep(phase, dt) -
+                    PolyBlep(std::fmod(phase + 1.0 - v.duty, 1.0), dt);
                 break;
-            case Waveform::Saw: s = 2.0 * phase - 1.0 - PolyBlep(phase, dt); break;
-            case Waveform::Triangle: s = 4.0 * std::fabs(phase - 0.5) - 1.0; break;
-            case Waveform::Sine: s = std::sin(kTwoPi * phase); break;
+            case Waveform::Saw:
+                s = 2.0 * phase - 1.0 - PolyBlep(phase, dt);
+                break;
+            case Waveform::Triangle:
+                s = 4.0 * std::fabs(phase - 0.5) - 1.0;
+                break;
+            case Waveform::Sine:
+                s = std::sin(kTwoPi * phase);
+                break;
             case Waveform::Noise:
             default:
                 if (wrapped) noiseValue = double(NextNoise(noise)) / 2147483647.5 - 1.0;
@@ -187,7 +200,8 @@ StereoPcm RenderTrack(const TrackDefinition& track, int sampleRate, const std::a
             SynthVoice placed = v;
             if (!inst.drum) placed.start = 0;
             const float held = inst.drum ? -1.0f : e.length * inst.gate;
-            RenderVoice(placed, note, sampleRate, inst.drum ? 0.0f : e.frequency, held, e.velocity * inst.volume, seed++);
+            RenderVoice(placed, note, sampleRate, inst.drum ? 0.0f : e.frequency, held, e.velocity * inst.volume,
+                        seed++);
         }
         const size_t at = size_t(std::lround(double(e.start) * sampleRate));
         for (size_t i = 0; i < note.size() && at + i < frames; ++i) {

@@ -21,8 +21,8 @@ struct StereoPcm {
 
 // Adds one voice into a mono buffer (grown as needed). `pitch` replaces the voice's frequency
 // when above 0, `held` its duration when at least 0; `gain` scales it.
-void RenderVoice(const SynthVoice& voice, std::vector<float>& out, int sampleRate, float pitch = 0,
-                 float held = -1, float gain = 1, uint32_t noiseSeed = 1);
+void RenderVoice(const SynthVoice& voice, std::vector<float>& out, int sampleRate, float pitch = 0, float held = -1,
+                 float gain = 1, uint32_t noiseSeed = 1);
 
 std::vector<float> RenderSoundMono(const SoundDefinition& sound, int sampleRate = kSampleRate);
 StereoPcm RenderSound(const SoundDefinition& sound, int sampleRate = kSampleRate);

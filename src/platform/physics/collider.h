@@ -20,6 +20,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/physics/placement_2d.h"
 
 class b2Fixture;
 
@@ -73,7 +74,7 @@ private:
     // What the fixture was built from, to notice changes.
     ColliderShape builtShape_;
     bool builtTrigger_ = false;
-    float builtToBody_[6] = {};  // object-local to body-local affine: a b c d tx ty
+    Placement2D builtPlacement_;
     uint32_t checkedVersion_ = 0;
     uint64_t ancestry_ = 0;  // the chain of parents the body was resolved through
 };

@@ -66,7 +66,6 @@ public:
 private:
     friend class Collider;
     friend class Rigidbody2D;
-    class ExitBatch;
 
     // Registration, from the components' hooks.
     void AddCollider(Collider& c);

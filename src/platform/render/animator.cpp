@@ -131,10 +131,9 @@ void Animator::ForScripts(int state, F&& f) {
 void Animator::Enter(int state) {
     state_ = state;
     time_ = 0;
-    lastFrame_ = -1;
+    lastFrame_ = -1;  // frame 0's events fire with the first step of playback
     ShowFrame();
-    FireEventsUpTo(0);
-    if (state_ == state) ForScripts(state, [&](StateScript& s) { s.OnStateEnter(*this); });
+    ForScripts(state, [&](StateScript& s) { s.OnStateEnter(*this); });
 }
 
 void Animator::Exit() {

@@ -65,7 +65,7 @@ public:
     SpriteFileResult Run() {
         SpriteFileResult result;
         size_t pos = 0;
-        while (pos <= text_.size() && result.ok()) {
+        while (pos < text_.size()) {
             size_t end = text_.find('\n', pos);
             if (end == std::string_view::npos) end = text_.size();
             ++line_;
@@ -73,7 +73,6 @@ public:
             pos = end + 1;
             if (raw.empty() || raw.front() == '#') continue;
             if (!Line(StripRemark(raw))) break;
-            if (end == text_.size()) break;
         }
         if (error_.empty()) FinishSprite();
         result.error = error_;

@@ -10,7 +10,9 @@
 
 #include "platform/core/engine.h"
 #include "app/presentation.h"
+#include "platform/audio/install_audio.h"
 #include "platform/core/log.h"
+#include "platform/physics/install_physics.h"
 #include "platform/render/renderer.h"
 #include "scenes/game_scenes.h"
 
@@ -41,7 +43,11 @@ void WriteScreenshot(const Options& options) {
 }
 }  // namespace
 
-void SetUpGame(Engine& engine, const Options& options) { RegisterGameScenes(engine, options); }
+void SetUpGame(Engine& engine, const Options& options) {
+    InstallPhysics(engine);
+    InstallAudio(engine, options.headless);
+    RegisterGameScenes(engine, options);
+}
 
 void RunHeadless(Engine& engine, const Options& options) {
     engine.report.Set("scene", options.scene);

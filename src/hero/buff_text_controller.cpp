@@ -30,7 +30,10 @@ void BuffTextController::SetBuffText(bool isItBuff, const std::string& textToRea
     GameObject* line = textObjets[i].Get();
     if (!line) return;
     line->SetActive(true);
-    if (auto* rt = line->Get<RectTransform>()) rt->anchoredPosition = {216.5f, float(yPositions[i])};
+    if (auto* rt = line->Get<RectTransform>()) {
+        Vec2 size = rt->offsetMax - rt->offsetMin;
+        rt->Place({0.5f, 0.5f}, {216.5f, float(yPositions[i])}, size);
+    }
     if (auto* loc = line->Get<LocalizedText>()) loc->SetLine(textToRead);
     if (auto* text = line->Get<Text>()) text->color = isItBuff ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1);
 }

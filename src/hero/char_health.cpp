@@ -90,7 +90,7 @@ void CharHealth::ApplyHeroTable(int heroNumber) {
         charMovement->baseSpeed *= hero->speedFactor;
         charMovement->currentSpeed = charMovement->baseSpeed;
     }
-    SwitchAnimator(hero->animator);
+    SwitchAnimator(std::string(hero->animator));
     StartingWeapon(hero->startingWeapon);
 }
 

@@ -15,18 +15,18 @@ struct HeroEntry {
 };
 
 inline constexpr std::array<HeroEntry, 9> kHeroes{{
-    {1, "dovizaz", "hero_dovizaz", 1, 3, 1.0f},
-    {2, "mira", "hero_mira", 4, 2, 1.0f},
-    {3, "artaz", "hero_artaz", 2, 0, 1.0f},
-    {4, "darkmage", "hero_darkmage", 3, 3, 1.0f},
-    {5, "tedoras", "hero_tedoras", 1, 0, 1.2f},
-    {6, "arakin", "hero_arakin", 4, 3, 1.0f},
-    {7, "ravenlord", "hero_ravenlord", 9, 0, 0.8f},
-    {8, "ravenswordmaster", "hero_ravenswordmaster", 1, 3, 1.0f},
-    {9, "barent", "hero_barent", 4, 4, 1.0f},
+    {1, "dovizaz", "hero/dovizaz", 1, 3, 1.0f},
+    {2, "mira", "hero/mira", 4, 2, 1.0f},
+    {3, "artaz", "hero/artaz", 2, 0, 1.0f},
+    {4, "darkmage", "hero/darkmage", 3, 3, 1.0f},
+    {5, "tedoras", "hero/tedoras", 1, 0, 1.2f},
+    {6, "arakin", "hero/arakin", 4, 3, 1.0f},
+    {7, "ravenlord", "hero/ravenlord", 9, 0, 0.8f},
+    {8, "ravenswordmaster", "hero/ravenswordmaster", 1, 3, 1.0f},
+    {9, "barent", "hero/barent", 4, 4, 1.0f},
 }};
 
-inline constexpr std::string_view kDovizazEvolvedAnimator = "hero_dovizaz_evolved";
+inline constexpr std::string_view kDovizazEvolvedAnimator = "hero/dovizaz_evolved";
 
 // The hero with this number, or nullptr outside 1 to 9.
 inline const HeroEntry* FindHero(int number) {

@@ -1,0 +1,107 @@
+#include "scenes/level/level_hud.h"
+
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/i18n/localized_text.h"
+#include "menus/audio/music_controller.h"
+#include "platform/ui/joystick.h"
+#include "progression/general_stats_controller.h"
+#include "progression/item_slot_script.h"
+#include "progression/level_up_upgrade_script.h"
+#include "progression/song_title.h"
+#include "progression/stat_bar.h"
+#include "scenes/ui_kit.h"
+
+namespace hf {
+
+namespace {
+
+constexpr float kSlot = 76, kSlotGap = 84;
+
+void BuildXpBar(GameObject& canvas) {
+    GameObject& bar = ui::Box(canvas, "XpBar", {0.5f, 1}, {0, -26}, {1880, 36});
+    Image& frame = bar.Add<Image>("ui/bar_frame");
+    frame.sliceBorder = 3;
+    frame.slicePixelSize = 4;
+    Image& fill = ui::Picture(bar, "Fill", {0.5f, 0.5f}, {0, 0}, {1856, 20}, "ui/bar_fill_xp");
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    bar.Add<StatBar>().slider = &fill;
+    Text& lv = ui::Label(bar, "LevelNumber", {1, 0.5f}, {-70, 0}, {140, 40}, "Lv.1", 30, TextAlign::Right);
+    (void)lv;
+}
+
+// A row of six slot frames; the icons appear as weapons or items are gained.
+void BuildSlots(GameObject& canvas, const char* name, float y, std::array<Handle<Image>, 6>& images) {
+    for (int i = 0; i < 6; ++i) {
+        std::string frameName = std::string(name) + std::to_string(i + 1);
+        Image& frame = ui::Picture(canvas, frameName.c_str(), {0, 1}, {40 + kSlot / 2 + i * kSlotGap, y},
+                                   {kSlot, kSlot}, "ui/slot_frame");
+        Image& icon = ui::Picture(frame.Object(), "Icon", {0.5f, 0.5f}, {0, 0}, {kSlot - 20, kSlot - 20}, "");
+        icon.Object().SetActive(false);
+        images[size_t(i)] = &icon;
+    }
+}
+
+void BuildStatsPanel(GameObject& canvas) {
+    GameObject& panel = ui::Box(canvas, "StatsPanel", {0.5f, 0.5f}, {-520, -40}, {560, 720});
+    Image& bg = panel.Add<Image>("ui/panel");
+    bg.sliceBorder = 6;
+    bg.slicePixelSize = 4;
+    Text& title = ui::Label(panel, "Title", {0.5f, 1}, {0, -50}, {500, 60}, "", 40);
+    panel.Find("Title")->Add<LocalizedText>("stats", "12");
+    (void)title;
+    auto& stats = panel.Add<GeneralStatsController>();
+    for (int i = 0; i < 12; ++i) {
+        float y = -110 - i * 50.0f;
+        std::string row = "Row" + std::to_string(i);
+        Text& label = ui::Label(panel, row.c_str(), {0, 1}, {210, y}, {360, 46}, "", 28, TextAlign::Left);
+        label.Object().Add<LocalizedText>("stats", std::to_string(i));
+        std::string value = "Value" + std::to_string(i);
+        Text& number = ui::Label(panel, value.c_str(), {1, 1}, {-90, y}, {140, 46}, "%0", 28, TextAlign::Right);
+        number.color = Color::Bytes(255, 220, 120);
+        stats.statTMPs[size_t(i)] = &number;
+    }
+    panel.SetActive(false);
+}
+
+void BuildJoystick(GameObject& canvas) {
+    // The stick's zone is the lower left of the screen; the base comes to the thumb.
+    GameObject& zone = ui::Box(canvas, "Joystick", {0, 0}, {480, 360}, {960, 720});
+    Joystick& stick = zone.Add<Joystick>();
+    Image& base = ui::Picture(zone, "Base", {0, 0}, {260, 240}, {260, 260}, "ui/joystick_base", Color(1, 1, 1, 0.55f));
+    Image& knob = ui::Picture(base.Object(), "Knob", {0.5f, 0.5f}, {0, 0}, {120, 120}, "ui/joystick_knob",
+                              Color(1, 1, 1, 0.8f));
+    stick.background = base.Object().Get<RectTransform>();
+    stick.handle = knob.Object().Get<RectTransform>();
+}
+
+}  // namespace
+
+void BuildLevelHud(Scene& scene, LevelUpUpgradeScript& record, MusicController* music) {
+    GameObject& canvas = ui::ScreenCanvas(scene, "HUD", 10);
+    BuildXpBar(canvas);
+
+    auto& slots = canvas.Add<ItemSlotScript>();
+    BuildSlots(canvas, "WeaponSlot", -100, slots.weaponImages);
+    BuildSlots(canvas, "ItemSlot", -100 - kSlotGap, slots.itemImages);
+    for (int i = 0; i < 13; ++i) {
+        slots.weaponSprites[size_t(i)] = "icons/weapon/" + std::to_string(i + 1);
+        slots.itemSprites[size_t(i)] = "icons/item/" + std::to_string(i + 1);
+    }
+
+    ui::Picture(canvas, "KillIcon", {1, 1}, {-230, -100}, {56, 56}, "ui/skull_icon");
+    Text& kills = ui::Label(canvas, "KillCount", {1, 1}, {-110, -100}, {160, 60}, "0", 40, TextAlign::Left);
+    record.enemyDeathCounterText = &kills;
+
+    ui::Label(canvas, "RunClock", {0.5f, 1}, {0, -100}, {300, 70}, "00:00", 52);
+    Text& song = ui::Label(canvas, "SongName", {0.5f, 0}, {0, 34}, {900, 44}, "", 26);
+    song.color = Color(1, 1, 1, 0.75f);
+    if (music) song.Object().Add<SongTitle>().music = music;
+
+    BuildStatsPanel(canvas);
+    BuildJoystick(canvas);
+}
+
+}  // namespace hf

@@ -49,7 +49,7 @@ TEST_F(MapTest, TheStripMovesTheFarChunkAheadOfTheHero) {
     Step(3);
     EXPECT_EQ(l.Position2D().x, -60) << "one move per crossing";
 
-    Walk({35, 0});  // outside every chunk's 30-unit circle: the last report stands
+    Walk({0, 35});  // outside every chunk's 30-unit circle: the last report stands
     EXPECT_EQ(map->currentChunk.Get(), &m);
 }
 

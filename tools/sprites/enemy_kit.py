@@ -128,7 +128,8 @@ def flash_of(c):
 
 def die_frames(walk0, style="fall", shadow_rx=None):
     """Six death frames from the first walk frame (outlined, with shadow).
-    style: "fall" tips over backwards; "splat" flattens into a puddle;
+    style: "fall" tips over backwards; "flip" rolls a beast onto its back;
+    "splat" flattens into a puddle;
     "fade" (ghosts) stretches up and thins out."""
     base = strip_shadow(walk0)
     w, h = base.w, base.h
@@ -160,6 +161,21 @@ def die_frames(walk0, style="fall", shadow_rx=None):
             if dark:
                 cv = cv.mapped(lambda c, x, y, d=dark: c if c == K else mix(c, "2a2038", d))
             frames.append(with_shadow(cv, rx * 1.3))
+        lying = frames[-1]
+    elif style == "flip":
+        # four-legged: stagger, then roll over onto its back, legs up
+        m = 16
+        big = Canvas(W + 2 * m, h + 2 * m)
+        big.blit(base, m, m)
+        rot = big.rotated(-25, W / 2.0 + m, bottom + m)
+        bb = rot.bbox()
+        rot = rot.shifted(0, bottom + m - bb[3]).crop(m, m, W, h)
+        frames.append(with_shadow(rot, rx * 1.1))
+        up = base.flipped_y()
+        bb = up.bbox()
+        up = up.shifted(0, bottom - bb[3])
+        up = up.mapped(lambda c, x, y: c if c == K else mix(c, "2a2038", 0.3))
+        frames.append(with_shadow(up, rx * 1.2))
         lying = frames[-1]
     elif style == "splat":
         for sy, sx, dark in ((0.6, 1.25, 0.0), (0.35, 1.4, 0.25)):

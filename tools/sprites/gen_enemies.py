@@ -59,7 +59,7 @@ def level1():
     L["bat"] = enemy(bat(bat_pal("5a3a6e", "8a5aa0", "4e2e62", "7a4a90")), "fall")
     L["goblin"] = enemy(humanoid(A.GOBLIN_UP, A.GOBLIN, w=16, h=19, leg_top=11, short=True, pivot_x=8), "fall")
     L["skeleton"] = enemy(humanoid(A.SKELETON, A.BONE), "fall")
-    L["wolf"] = enemy(beast(22, 16, 1.0, GREY_FUR, {"snout": ["e0e0e4", "b8b8c0", "8a8a96", "5e5e6c"]}), "fall")
+    L["wolf"] = enemy(beast(22, 16, 1.0, GREY_FUR, {"snout": ["e0e0e4", "b8b8c0", "8a8a96", "5e5e6c"]}), "flip")
     L["orc"] = enemy(humanoid(A.ORC_UP, A.ORC), "fall")
     L["ghost"] = enemy(ghost(16, 20, GHOST, alpha=0xd8), "fade")
     L["ogre"] = enemy(brute(30, 32, 1.0, OGRE, cloth=OGRE_CLOTH, features=("tusks",), weapon=club(WOOD)), "fall")
@@ -70,7 +70,7 @@ def level1():
                                   eye_col="ff3030"), "fall")
     L["miniboss_2"] = enemy(beast(36, 26, 1.65, ["8a7a70", "665850", "483c38", "2e2626"],
                                   {"snout": ["b0a498", "8a7a70", "665850", "483c38"]},
-                                  mane=["5a4a44", "40342e", "2c2420", "1c1614"], eye_col="ff3030"), "fall")
+                                  mane=["5a4a44", "40342e", "2c2420", "1c1614"], eye_col="ff3030"), "flip")
     L["boss"] = enemy(brute(52, 56, 1.85, OGRE, cloth=["c04a3a", "902e2a", "62201e", "3e1416"],
                             features=("tusks",), weapon=club(WOOD), crown=GOLD, eye_col="ff4030",
                             feet=["8a6a48", "644a30", "42301e", "2a1e14"]), "fall")
@@ -94,7 +94,7 @@ def level2():
     L["zombie"] = enemy(humanoid(A.ZOMBIE_UP, A.ZOMBIE), "fall")
     L["boar"] = enemy(beast(24, 17, 1.1, ["a06a48", "7a4a30", "56321e", "3a2014"],
                             {"snout": ["d8a088", "b07a64", "8a5a48", "5e3a2e"]}, head="boar",
-                            tusks="fff4e0", mane=["5a3a28", "42281a", "2e1a10", "1e100a"], eye_col="ff3030"), "fall")
+                            tusks="fff4e0", mane=["5a3a28", "42281a", "2e1a10", "1e100a"], eye_col="ff3030"), "flip")
     L["bandit"] = enemy(humanoid(A.BANDIT_UP, A.BANDIT), "fall")
     L["wisp"] = enemy(ghost(16, 20, ["fff0a0", "ffc050", "f08030", "b84a20"], eye_col="5a1a10",
                             flame=["ffe070", "ffb040", "f07030"], glow="ffb040"), "fade")
@@ -109,7 +109,7 @@ def level2():
     L["miniboss_1"] = enemy(beast(38, 27, 1.7, ["8a5a3a", "6a4028", "4a2a1a", "301a10"],
                                   {"snout": ["c08870", "9a6650", "74483a", "4e2e24"]}, head="boar",
                                   tusks="fff4e0", mane=["3e2a1e", "2c1c14", "1e120c", "140a06"],
-                                  eye_col="ff3030"), "fall")
+                                  eye_col="ff3030"), "flip")
     L["miniboss_2"] = enemy(brute(34, 36, 1.18, ["8a7a6a", "665a4c", "4a4036", "302a24"],
                                   fur=["8a7a6a", "665a4c", "4a4036", "302a24"], eye_col="ffe040",
                                   features=("tusks",), horn=["f0ead8", "c8c0a6", "8a8270", "5a5448"],
@@ -146,7 +146,7 @@ def level3():
                  F="d8f0ff", f="a0c8e8", g="6a92c0", M="c8f0ff", m="6ab0e0", r="4a7ab0")
     L["frost_skeleton"] = enemy(humanoid(A.SKELETON, frost), "fall")
     L["white_wolf"] = enemy(beast(22, 16, 1.0, ["ffffff", "dce4f0", "a8b6cc", "74849e"],
-                                  {"snout": ["ffffff", "e8eef6", "c0cade", "8a98b0"]}, eye_col="40c8ff"), "fall")
+                                  {"snout": ["ffffff", "e8eef6", "c0cade", "8a98b0"]}, eye_col="40c8ff"), "flip")
     troll = dict(A.ORC, S="9ab4c8", s="6e8aa4", z="4a6280", e="ffe040", A="c8d0d8", a="98a4b4", b="6a7688")
     L["frost_troll"] = enemy(humanoid(A.ORC_UP, troll), "fall")
     L["ice_wraith"] = enemy(ghost(16, 20, ["e8ffff", "a8e4fc", "6ab4e8", "3a7ac0"], eye_col="102040",

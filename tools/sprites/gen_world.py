@@ -391,12 +391,15 @@ def parallax(lv, which):
                                                   (40, ("d8e4f2d8", "b0c2dcd8", "8a9ec0d8")))):
                 for x in range(PW):
                     top = ridge(x, [(9 - layer * 3, 64, layer * 2.0), (4, 32, 1 + layer), (1.5, 8, layer)], base)
+                    smooth = lambda xx, l=layer, b=base: ridge(xx, [(9 - l * 3, 64, l * 2.0), (4, 32, 1 + l)], b)
                     for y in range(int(top), PH):
-                        smooth = lambda xx: ridge(xx, [(9 - layer * 3, 64, layer * 2.0), (4, 32, 1 + layer)], base)
-                        slope = smooth(x + 1) - smooth(x)
-                        if y < top + 3:
+                        # faces: compare the ridge left and right at a span that grows
+                        # with depth, so shadow edges run diagonally down from peaks
+                        d = 1 + (y - top) * 0.6
+                        slope = smooth(x + d) - smooth(x - d)
+                        if y < top + 2 + (x * 5 % 3 == 0):
                             c = cols[0]
-                        elif slope > 0:
+                        elif slope > 0.3:
                             c = cols[2]
                         else:
                             c = cols[1]

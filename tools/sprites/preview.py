@@ -282,6 +282,7 @@ def draw_sheet(sprites, path, scale=5, max_w=1800, bg=(58, 62, 70)):
         fw, fh = s.w * scale, s.h * scale
         w = max(len(s.frames) * (fw + 4), len(s.name) * 8) + pad
         items.append((s, w, fh + label_h + pad))
+    max_w = max([max_w] + [w + 2 * pad for _, w, _ in items])
     x = y = pad
     row_h = 0
     places = []

@@ -11,7 +11,11 @@
 #include "platform/core/engine.h"
 #include "app/presentation.h"
 #include "platform/audio/install_audio.h"
+#include "hero/char_health.h"
+#include "menus/saved_keys.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "platform/physics/install_physics.h"
 #include "platform/render/renderer.h"
 #include "scenes/game_scenes.h"
@@ -62,6 +66,12 @@ void RunHeadless(Engine& engine, const Options& options) {
         engine.Frame(options.fixedDt);
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
+    engine.report.Set("hero", engine.Settings().Get(saved::SelectedHero));
+    if (GameObject* hero = engine.ActiveScene().FindWithTag("Player"))
+        if (auto* health = hero->Get<CharHealth>()) {
+            engine.report.Set("level", health->level);
+            engine.report.Set("health", double(health->Health));
+        }
     engine.report.Set("frames", int64_t(frameMs.size()));
     engine.report.Set("frame_ms_median", Percentile(frameMs, 0.5));
     engine.report.Set("frame_ms_p99", Percentile(frameMs, 0.99));
@@ -73,6 +83,7 @@ int RunGame(const Options& options) {
     config.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     config.headless = options.headless;
     Engine engine(config);
+    if (options.hero != 0) engine.Settings().Set(saved::SelectedHero, options.hero);
     std::string error;
     bool installed = options.headless ? InstallHeadless(engine, options, &error) : InstallDesktop(engine, options, &error);
     if (!installed) {

@@ -24,6 +24,7 @@ std::string UsageText() {
            "  --seed K            seed of the random source, for a repeatable run\n"
            "  --data-dir DIR      folder for settings, log and screenshots\n"
            "  --screenshot FILE   write the last drawn frame to FILE (PNG) when the run ends\n"
+           "  --hero N            play hero N (1-9); kept as the selected hero\n"
            "  --dev-keys          turn on the developer keys (debug shortcuts; movement then on the arrows only)\n"
            "  --help              show this text\n";
 }
@@ -57,6 +58,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return {std::nullopt, "--seed needs a whole number, 0 or more"};
             o.seedGiven = true;
+        } else if (a == "--hero") {
+            if (!value(v) || !ParseNumber(v, o.hero) || o.hero < 1 || o.hero > 9)
+                return {std::nullopt, "--hero needs a hero number from 1 to 9"};
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
         } else if (a == "--screenshot") {

@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
@@ -61,7 +62,8 @@ void RunHeadless(Engine& engine, const Options& options) {
     engine.report.Set("frame_ms_p99", Percentile(frameMs, 0.99));
 }
 
-int RunGame(const Options& options) {
+namespace {
+int RunEngine(const Options& options) {
     EngineConfig config;
     config.seed = options.seedGiven ? options.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     config.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
@@ -98,9 +100,20 @@ int RunGame(const Options& options) {
         last = now;
         engine.Frame(dt);
         played += dt;
+        // Without vsync (the software renderer) a frame can take no time at all: leave the CPU be.
+        if (!options.fixedDtGiven && Clock::now() - now < std::chrono::milliseconds(4)) SDL_Delay(2);
     }
     WriteScreenshot(options);
     return 0;
+}
+}  // namespace
+
+int RunGame(const Options& options) {
+    int code = RunEngine(options);
+    // The engine and its window are gone; let SDL release what it holds (fonts, desktop bus).
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+    return code;
 }
 
 }  // namespace hf

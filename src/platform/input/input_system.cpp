@@ -118,7 +118,8 @@ void InputSystem::PollInput() {
     Vec2 axis;
     if (Engine::Exists()) {
         const Keyboard& k = Keys();
-        bool letters = !DevKeysOn();  // developer keys take the letters
+        // Developer keys take the letters, and so does a text field being typed into.
+        bool letters = !DevKeysOn() && !textInput_;
         if (k.KeyHeld(Key::Left) || (letters && k.KeyHeld(Key::A))) axis.x -= 1;
         if (k.KeyHeld(Key::Right) || (letters && k.KeyHeld(Key::D))) axis.x += 1;
         if (k.KeyHeld(Key::Down) || (letters && k.KeyHeld(Key::S))) axis.y -= 1;

@@ -148,6 +148,7 @@ void Animator::ShowFrame() {
     long abs = long(std::floor(time_ * s.fps + 1e-4f));
     int index = s.loop ? int(abs % n) : int(std::min<long>(abs, n - 1));
     frameInClip_ = index;
+    if (!renderer_) renderer_ = Object().Get<SpriteRenderer>();  // it may have been added after us
     if (s.sprite.empty() || !renderer_) return;
     int spriteFrame = s.frames.empty() ? index : s.frames[size_t(index)];
     renderer_->SetSprite(s.sprite, spriteFrame);

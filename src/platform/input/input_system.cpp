@@ -15,6 +15,15 @@ namespace hf {
 
 namespace {
 InputSystem* g_input = nullptr;
+
+// Mouse events count in window points, drawing in pixels; they differ on high-density screens.
+Vec2 MousePixels(Uint32 windowId, int x, int y) {
+    Vec2 size = Screen::Size();
+    int w = 0, h = 0;
+    if (SDL_Window* win = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(win, &w, &h);
+    float sx = w > 0 ? size.x / float(w) : 1, sy = h > 0 ? size.y / float(h) : 1;
+    return {float(x) * sx, size.y - float(y) * sy};
+}
 constexpr float kStickDeadZone = 0.2f;
 }  // namespace
 
@@ -135,7 +144,6 @@ void InputSystem::PollInput() {
 
 void InputSystem::HandleEvent(const SDL_Event& e) {
     Renderer* renderer = Renderer::Get();
-    const float h = Screen::Size().y;
     const Vec2 size = Screen::Size();
     switch (e.type) {
         case SDL_QUIT:
@@ -155,16 +163,16 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
         case SDL_TEXTINPUT: typedQueued_ += e.text.text; break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            PointerDown(kMousePointer, {float(e.button.x), h - float(e.button.y)});
+            PointerDown(kMousePointer, MousePixels(e.button.windowID, e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            PointerMove(kMousePointer, {float(e.button.x), h - float(e.button.y)});
+            PointerMove(kMousePointer, MousePixels(e.button.windowID, e.button.x, e.button.y));
             PointerUp(kMousePointer);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            PointerMove(kMousePointer, {float(e.motion.x), h - float(e.motion.y)});
+            PointerMove(kMousePointer, MousePixels(e.motion.windowID, e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEWHEEL: scrollQueued_ += float(e.wheel.y); break;
         case SDL_FINGERDOWN:

@@ -2,6 +2,7 @@
 
 #include "menus/button_shaper.h"
 #include "platform/input/dev_keys.h"
+#include "platform/render/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -303,6 +304,47 @@ TEST_F(UiTest, ImagesFillAndTextsDrawInTheirRectangles) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(Frame().Texts()[size_t(texts[0]->textIndex)].text, "Hello");
     EXPECT_EQ(texts[0]->space, DrawSpace::Screen);
+}
+
+}  // namespace
+}  // namespace hf
+
+namespace hf {
+namespace {
+
+TEST_F(UiTest, AnAnimatorFadesAPictureInRealTime) {
+    std::string error;
+    auto c = AnimatorController::Parse(R"(
+default = "clear"
+[parameters]
+goBlack = "trigger"
+[states.clear]
+alpha = [0.0, 0.0]
+[states.black]
+fps = 1
+loop = false
+alpha = [0.0, 1.0]
+[[transitions]]
+from = "any"
+to = "black"
+trigger = "goBlack"
+)", "test/fade", "fade.toml", &error);
+    ASSERT_TRUE(c) << error;
+    AnimatorControllers::Add(c);
+    GameObject& o = Box("fade", {960, 540}, {1920, 1080});
+    Image& img = o.Add<Image>("", Color(0, 0, 0, 1));
+    Animator& anim = o.Add<Animator>("test/fade");
+    anim.unscaledTime = true;
+    Step();
+    EXPECT_EQ(img.color.a, 0);
+    engine.time.timeScale = 0;  // the end screens fade while the game is paused
+    anim.SetTrigger("goBlack");
+    Step(1, 0.01f);
+    Step(25, 0.02f);
+    EXPECT_NEAR(img.color.a, 0.5f, 0.01f);
+    Step(30, 0.02f);
+    EXPECT_EQ(img.color.a, 1);
+    engine.time.timeScale = 1;
 }
 
 }  // namespace

@@ -77,6 +77,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
                 if (!v || *v < 0) return fail(Where(f) + ": frames are whole numbers from 0");
                 s.frames.push_back(int(*v));
             }
+        if (auto* alpha = (*t)["alpha"].as_array()) {
+            auto a = alpha->size() == 2 ? (*alpha)[0].value<double>() : std::nullopt;
+            auto b = alpha->size() == 2 ? (*alpha)[1].value<double>() : std::nullopt;
+            if (!a || !b || *a < 0 || *a > 1 || *b < 0 || *b > 1)
+                return fail(Where(*alpha) + ": alpha is [from, to], each from 0 to 1");
+            s.alphaFrom = float(*a);
+            s.alphaTo = float(*b);
+        }
         if (auto* events = (*t)["events"].as_array())
             for (auto& e : *events) {
                 auto* et = e.as_table();

@@ -99,10 +99,22 @@ TEST_F(UiTest, EscapePressesThePauseControl) {
     engine.keyboard.Press(Key::Escape);
     Step();
     EXPECT_EQ(clicks, 1);
-    o.SetActive(false);  // the pause screen hides it
+    // Pausing hides it and shows the continue control, which the same press must not reach.
+    GameObject& c = Box("continue", {200, 1000}, {80, 80});
+    c.Add<Image>();
+    Button& cont = c.Add<Button>();
+    cont.pressOnPauseKey = true;
+    int resumes = 0;
+    cont.onClick.AddListener([&] { ++resumes; });
+    c.SetActive(false);
+    b.onClick.AddListener([&] { o.SetActive(false), c.SetActive(true); });
     engine.keyboard.Press(Key::Escape);
     Step();
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(resumes, 0);
+    engine.keyboard.Press(Key::Escape);
+    Step();
+    EXPECT_EQ(resumes, 1);
 }
 
 class JoystickTest : public UiTest {

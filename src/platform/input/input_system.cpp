@@ -122,6 +122,7 @@ void InputSystem::PollInput() {
     typedQueued_.clear();
     pausePressed_ = pauseQueued_ || (Engine::Exists() && Keys().KeyDown(Key::Escape));
     pauseQueued_ = false;
+    pauseTaken_ = false;
 
     // Keys give full deflection; the stick keeps its own (dead zone removed).
     Vec2 axis;

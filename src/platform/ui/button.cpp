@@ -18,7 +18,7 @@ void Button::OnPointerUp(const UiPointer& p, bool inside) {
 void Button::Tick(float) {
     if (!pressOnPauseKey) return;
     InputSystem* input = InputSystem::Get();
-    if (input && input->PausePressed()) Click();
+    if (input && IsInteractable() && input->PausePressed() && input->ConsumePausePress()) Click();
 }
 
 void Button::LateTick(float dt) {

@@ -20,9 +20,14 @@ void BM_DrawList(benchmark::State& state) {
     rc.buildHeadlessFrames = false;  // the benchmark builds the list itself
     Renderer& renderer = engine.AddModule(std::make_unique<Renderer>(rc));
     std::string error;
-    renderer.Atlas().AddText("sprite bench/enemy\nsize 16 16\npivot 8 16\npalette\n  k 000000\nframe\n" +
-                                 [] { std::string r; for (int i = 0; i < 16; ++i) r += std::string(16, 'k') + "\n"; return r; }(),
-                             "bench.sprite", &error);
+    renderer.Atlas().AddText(
+        "sprite bench/enemy\nsize 16 16\npivot 8 16\npalette\n  k 000000\nframe\n" +
+            [] {
+                std::string r;
+                for (int i = 0; i < 16; ++i) r += std::string(16, 'k') + "\n";
+                return r;
+            }(),
+        "bench.sprite", &error);
     engine.RegisterScene(0, "Bench", [&](Scene& s) {
         GameObject& cam = s.CreateObject("cam");
         cam.tag = "MainCamera";

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/core/engine.h"
 #include "app/presentation.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
 #include "scenes/game_scenes.h"
@@ -42,7 +42,9 @@ void WriteScreenshot(const Options& options) {
 }
 }  // namespace
 
-void SetUpGame(Engine& engine, const Options& options) { RegisterGameScenes(engine, options); }
+void SetUpGame(Engine& engine, const Options& options) {
+    RegisterGameScenes(engine, options);
+}
 
 void RunHeadless(Engine& engine, const Options& options) {
     engine.report.Set("scene", options.scene);
@@ -65,12 +67,14 @@ void RunHeadless(Engine& engine, const Options& options) {
 namespace {
 int RunEngine(const Options& options) {
     EngineConfig config;
-    config.seed = options.seedGiven ? options.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    config.seed =
+        options.seedGiven ? options.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     config.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     config.headless = options.headless;
     Engine engine(config);
     std::string error;
-    bool installed = options.headless ? InstallHeadless(engine, options, &error) : InstallDesktop(engine, options, &error);
+    bool installed =
+        options.headless ? InstallHeadless(engine, options, &error) : InstallDesktop(engine, options, &error);
     if (!installed) {
         Log::Error(error);
         std::fprintf(stderr, "hordefall: %s\n", error.c_str());

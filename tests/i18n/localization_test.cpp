@@ -1,11 +1,12 @@
+#include "platform/i18n/localization.h"
+
 #include <gtest/gtest.h>
+#include <toml++/toml.h>
 
 #include <filesystem>
 #include <fstream>
-#include <toml++/toml.h>
 
 #include "platform/core/paths.h"
-#include "platform/i18n/localization.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/text.h"
 #include "support/test_engine.h"
@@ -66,11 +67,14 @@ TEST(ShippedLanguages, EveryLanguageHasEveryLine) {
     toml::table first = toml::parse_file(AssetPath("lang/" + lang.Languages()[0].code + ".toml"));
     for (size_t i = 1; i < lang.Languages().size(); ++i) {
         lang.SetLanguage(int(i));
-        for (auto& [table, node] : first)
-            if (auto* t = node.as_table())
-                for (auto& [id, text] : *t)
-                    EXPECT_TRUE(lang.Has(table.str(), id.str()))
-                        << lang.Languages()[i].code << " lacks [" << table.str() << "] " << id.str();
+        for (auto& [table, node] : first) {
+            auto* t = node.as_table();
+            if (!t) continue;
+            for (auto& [id, text] : *t) {
+                EXPECT_TRUE(lang.Has(table.str(), id.str()))
+                    << lang.Languages()[i].code << " lacks [" << table.str() << "] " << id.str();
+            }
+        }
     }
 }
 

@@ -1,7 +1,8 @@
+#include "platform/render/animator.h"
+
 #include <gtest/gtest.h>
 
 #include "enemies/object_destroyer.h"
-#include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "render/render_fixture.h"
 
@@ -181,7 +182,8 @@ sprite = "t/half"
 from = "stand"
 to = "walk"
 when = { IsRunning = true }
-)", "test/other", "other.toml", &error);
+)",
+                                           "test/other", "other.toml", &error);
     ASSERT_TRUE(other) << error;
     AnimatorControllers::Add(other);
     anim->SetBool("IsRunning", true);

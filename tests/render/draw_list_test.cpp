@@ -37,7 +37,8 @@ TEST_F(DrawListTest, SortingOrderFirstThenLowerYInFrontThenCreationOrder) {
     Put("tie-first", {1, 0});
     Put("tie-second", {1, 0});
     Step();
-    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"behind", "high-y", "tie-first", "tie-second", "low-y", "on-top"}));
+    EXPECT_EQ(DrawnNames(),
+              (std::vector<std::string>{"behind", "high-y", "tie-first", "tie-second", "low-y", "on-top"}));
 }
 
 TEST_F(DrawListTest, FiveThousandSpritesOfOneAtlasDrawInOneBatch) {

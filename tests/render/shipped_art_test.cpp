@@ -1,6 +1,5 @@
 // The game's own art, animations and the executable's refusal of damaged art.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <array>

@@ -23,9 +23,9 @@ TEST_F(ScreenHelpersTest, Force16x9BarsTheViewOnceAtCreation) {
         Vec2 screen;
         Rect viewport;
     } cases[] = {
-        {{1024, 768}, {0, 0.125f, 1, 0.75f}},                           // 4:3: bars above and below
+        {{1024, 768}, {0, 0.125f, 1, 0.75f}},                      // 4:3: bars above and below
         {{2520, 1080}, {(1 - 16.0f / 21) / 2, 0, 16.0f / 21, 1}},  // 21:9: bars left and right
-        {{1920, 1080}, {0, 0, 1, 1}},                                   // exactly 16:9: none
+        {{1920, 1080}, {0, 0, 1, 1}},                              // exactly 16:9: none
     };
     for (const Case& c : cases) {
         Screen::SetSize(c.screen);
@@ -108,13 +108,21 @@ TEST_F(ScreenHelpersTest, IndicatorTransfromMakesTheElementFillItsAnchors) {
 
 TEST(LinkOpener, OnlyPlainWebAddressesAreOpened) {
     const char* good[] = {"https://hordefall.example/page?a=1", "http://example.org", "HTTPS://Example.org/x"};
-    const char* bad[] = {"", "file:///etc/passwd", "javascript:alert(1)", "https://", "https:///x", "ftp://x.org",
-                         "https://a.org/ x", "https://a.org/\"; rm -rf ~", "https://a.org/`id`", "mailto:x@y.z",
-                         "https://a.org/\n", "-https://a.org"};
+    const char* bad[] = {"",
+                         "file:///etc/passwd",
+                         "javascript:alert(1)",
+                         "https://",
+                         "https:///x",
+                         "ftp://x.org",
+                         "https://a.org/ x",
+                         "https://a.org/\"; rm -rf ~",
+                         "https://a.org/`id`",
+                         "mailto:x@y.z",
+                         "https://a.org/\n",
+                         "-https://a.org"};
     for (const char* u : good) EXPECT_TRUE(LinkOpener::IsSafeWebAddress(u)) << u;
     for (const char* u : bad) EXPECT_FALSE(LinkOpener::IsSafeWebAddress(u)) << u;
 }
-
 
 TEST_F(ScreenHelpersTest, ThePKeyWritesTheScreenshotOnlyWithDeveloperKeys) {
     scene().CreateObject("shot").Add<ScreenshotScript>();

@@ -20,7 +20,10 @@ namespace {
 // The window is 1280x720, so a canvas unit is 2/3 of a pixel and there are no bars.
 class UiTest : public test::RenderTest {
 protected:
-    UiTest() { canvas = &scene().CreateObject("Canvas"); canvas->Add<Canvas>(); }
+    UiTest() {
+        canvas = &scene().CreateObject("Canvas");
+        canvas->Add<Canvas>();
+    }
 
     GameObject& Box(const char* name, Vec2 centre, Vec2 size, GameObject* parent = nullptr) {
         GameObject& o = scene().CreateObject(name, parent ? parent : canvas);
@@ -143,9 +146,9 @@ TEST_F(JoystickTest, FloatsUnderTheFingerAndReportsClampedValues) {
     struct Case {
         Vec2 to, expect;
     } cases[] = {
-        {{650, 500}, {0.5f, 0}},        // half the radius (100) to the right
-        {{600, 400}, {0, -1}},          // a full radius down
-        {{900, 500}, {1, 0}},           // beyond the rim: clamped
+        {{650, 500}, {0.5f, 0}},           // half the radius (100) to the right
+        {{600, 400}, {0, -1}},             // a full radius down
+        {{900, 500}, {1, 0}},              // beyond the rim: clamped
         {{800, 700}, {0.7071f, 0.7071f}},  // diagonal beyond the rim: on the rim
     };
     for (const Case& c : cases) {
@@ -235,7 +238,9 @@ TEST_F(UiTest, SlidersTogglesAndFieldsTakeInput) {
     field.onEndEdit.AddListener([&](const std::string& s) { ended = s; });
     Tap({500, 800});
     EXPECT_TRUE(field.IsFocused());
-    input->TypeText("Zoë\x07" "abc");
+    input->TypeText(
+        "Zoë\x07"
+        "abc");
     Step();
     EXPECT_EQ(field.GetText(), "Zoëab") << "limit in characters, control characters dropped";
     engine.keyboard.Press(Key::Backspace);
@@ -340,7 +345,8 @@ alpha = [0.0, 1.0]
 from = "any"
 to = "black"
 trigger = "goBlack"
-)", "test/fade", "fade.toml", &error);
+)",
+                                       "test/fade", "fade.toml", &error);
     ASSERT_TRUE(c) << error;
     AnimatorControllers::Add(c);
     GameObject& o = Box("fade", {960, 540}, {1920, 1080});

@@ -29,8 +29,7 @@ constexpr float kStickDeadZone = 0.2f;
 
 InputSystem::InputSystem(bool pumpWindowEvents) : pump_(pumpWindowEvents) {
     g_input = this;
-    if (pump_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        Log::Info("no gamepad support: ", SDL_GetError());
+    if (pump_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info("no gamepad support: ", SDL_GetError());
 }
 
 InputSystem::~InputSystem() {
@@ -38,7 +37,9 @@ InputSystem::~InputSystem() {
     if (g_input == this) g_input = nullptr;
 }
 
-InputSystem* InputSystem::Get() { return g_input; }
+InputSystem* InputSystem::Get() {
+    return g_input;
+}
 
 Pointer* InputSystem::Find(long id) {
     for (auto& p : pointers_)
@@ -52,8 +53,12 @@ bool InputSystem::AnyPointerDown() const {
     return false;
 }
 
-void InputSystem::PointerDown(long id, Vec2 position) { pending_.push_back({PointerEvent::Down, id, position}); }
-void InputSystem::PointerMove(long id, Vec2 position) { pending_.push_back({PointerEvent::Move, id, position}); }
+void InputSystem::PointerDown(long id, Vec2 position) {
+    pending_.push_back({PointerEvent::Down, id, position});
+}
+void InputSystem::PointerMove(long id, Vec2 position) {
+    pending_.push_back({PointerEvent::Move, id, position});
+}
 void InputSystem::PointerUp(long id) {
     Vec2 at;
     if (Pointer* p = Find(id)) at = p->position;
@@ -89,8 +94,10 @@ void InputSystem::SetTextInput(bool on) {
     if (on == textInput_) return;
     textInput_ = on;
     if (!pump_) return;
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void InputSystem::OpenGamepad(int index) {
@@ -149,8 +156,10 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
         case SDL_WINDOWEVENT:
-            if (renderer) renderer->HandleWindowEvent(e);
-            else if (e.type == SDL_QUIT && Engine::Exists()) Engine::Get().RequestQuit();
+            if (renderer)
+                renderer->HandleWindowEvent(e);
+            else if (e.type == SDL_QUIT && Engine::Exists())
+                Engine::Get().RequestQuit();
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -161,7 +170,9 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
             if (key != Key::Unknown && Engine::Exists()) Keys().SetKey(key, down);
             break;
         }
-        case SDL_TEXTINPUT: typedQueued_ += e.text.text; break;
+        case SDL_TEXTINPUT:
+            typedQueued_ += e.text.text;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             PointerDown(kMousePointer, MousePixels(e.button.windowID, e.button.x, e.button.y));
@@ -175,7 +186,9 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             PointerMove(kMousePointer, MousePixels(e.motion.windowID, e.motion.x, e.motion.y));
             break;
-        case SDL_MOUSEWHEEL: scrollQueued_ += float(e.wheel.y); break;
+        case SDL_MOUSEWHEEL:
+            scrollQueued_ += float(e.wheel.y);
+            break;
         case SDL_FINGERDOWN:
             PointerDown(long(e.tfinger.fingerId), {e.tfinger.x * size.x, (1 - e.tfinger.y) * size.y});
             break;
@@ -186,7 +199,9 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
             PointerMove(long(e.tfinger.fingerId), {e.tfinger.x * size.x, (1 - e.tfinger.y) * size.y});
             PointerUp(long(e.tfinger.fingerId));
             break;
-        case SDL_CONTROLLERDEVICEADDED: OpenGamepad(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenGamepad(e.cdevice.which);
+            break;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (gamepad_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gamepad_)) == e.cdevice.which) {
                 SDL_GameControllerClose(gamepad_);
@@ -197,7 +212,8 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONDOWN:
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) pauseQueued_ = true;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -206,25 +222,43 @@ Key KeyFromScancode(int sc) {
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return Key(int(Key::Num1) + (sc - SDL_SCANCODE_1));
     if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return Key(int(Key::F1) + (sc - SDL_SCANCODE_F1));
     switch (sc) {
-        case SDL_SCANCODE_0: return Key::Num0;
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_0:
+            return Key::Num0;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_DELETE: return Key::Delete;
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-        case SDL_SCANCODE_LALT: return Key::LeftAlt;
-        case SDL_SCANCODE_RALT: return Key::RightAlt;
-        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-        default: return Key::Unknown;
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Enter;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_DELETE:
+            return Key::Delete;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightCtrl;
+        default:
+            return Key::Unknown;
     }
 }
 

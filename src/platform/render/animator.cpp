@@ -13,11 +13,15 @@ namespace hf {
 Animator::Animator(std::string controller) : controllerName_(std::move(controller)) {}
 
 void Animator::OnCreate() {
-    if (!controller_ && !controllerName_.empty()) SetController(controllerName_);
-    else ShowFrame();
+    if (!controller_ && !controllerName_.empty())
+        SetController(controllerName_);
+    else
+        ShowFrame();
 }
 
-void Animator::LateTick(float dt) { Advance(unscaledTime ? Time().unscaledDeltaTime : dt); }
+void Animator::LateTick(float dt) {
+    Advance(unscaledTime ? Time().unscaledDeltaTime : dt);
+}
 
 void Animator::SetController(std::string_view name) {
     controllerName_ = std::string(name);
@@ -42,8 +46,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (size_t i = 0; i < controller_->states.size(); ++i) {
         const std::string& script = controller_->states[i].script;
         if (script.empty()) continue;
-        if (auto s = StateScripts::Make(script)) scripts_.push_back({int(i), std::move(s)});
-        else Log::WarnOnce("state script " + script, "no state script named '", script, "'");
+        if (auto s = StateScripts::Make(script))
+            scripts_.push_back({int(i), std::move(s)});
+        else
+            Log::WarnOnce("state script " + script, "no state script named '", script, "'");
     }
     state_ = -1;
     Enter(controller_->defaultState);

@@ -93,8 +93,8 @@ private:
     Handle<Component> target_;  // a SpriteRenderer or an Image of the same object
     AnimationTarget* targetAs_ = nullptr;
     int state_ = -1;
-    float time_ = 0;          // seconds in the current state, speed applied
-    long lastFrame_ = -1;     // absolute frame whose events have fired
+    float time_ = 0;       // seconds in the current state, speed applied
+    long lastFrame_ = -1;  // absolute frame whose events have fired
     int frameInClip_ = 0;
     bool started_ = false;
 };

@@ -1,10 +1,11 @@
 #include "platform/render/animator_controller.h"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <toml++/toml.h>
 
 #include "platform/core/log.h"
 
@@ -54,7 +55,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
         for (auto& [key, value] : *params) {
             auto kind = value.value<std::string>();
             if (!kind || (*kind != "bool" && *kind != "trigger"))
-                return fail(Where(value) + ": parameter '" + std::string(key.str()) + "' must be \"bool\" or \"trigger\"");
+                return fail(Where(value) + ": parameter '" + std::string(key.str()) +
+                            "' must be \"bool\" or \"trigger\"");
             c->parameters.emplace_back(std::string(key.str()), *kind == "trigger");
         }
     }
@@ -116,7 +118,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
                 for (auto& [p, v] : *when) {
                     auto b = v.value<bool>();
                     if (!b || !c->HasParameter(p.str(), false))
-                        return fail(Where(v) + ": 'when' needs bool parameters, '" + std::string(p.str()) + "' is not one");
+                        return fail(Where(v) + ": 'when' needs bool parameters, '" + std::string(p.str()) +
+                                    "' is not one");
                     tr.bools.emplace_back(std::string(p.str()), *b);
                 }
             tr.trigger = (*t)["trigger"].value_or(std::string{});

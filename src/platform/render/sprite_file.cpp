@@ -4,13 +4,16 @@
 #include <charconv>
 #include <map>
 #include <optional>
+
 #include "platform/core/log.h"
 
 namespace hf {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
@@ -131,8 +134,7 @@ private:
             if (w.size() != 2) return Fail("'inherit-palette' needs the name of an earlier sprite of this file");
             if (palette_) return Fail("this sprite already has a palette");
             auto it = palettes_.find(std::string(w[1]));
-            if (it == palettes_.end())
-                return Fail("'inherit-palette': no sprite '", w[1], "' earlier in this file");
+            if (it == palettes_.end()) return Fail("'inherit-palette': no sprite '", w[1], "' earlier in this file");
             palette_ = it->second;
             return true;
         }
@@ -162,11 +164,9 @@ private:
     bool Row(std::string_view row) {
         std::string_view first = Words(row)[0];
         if (int(row.size()) != current_->width && (first == "frame" || first == "sprite"))
-            return Fail("the frame above has only ", current_->height - rowsLeft_, " of ",
-                        current_->height, " rows");
+            return Fail("the frame above has only ", current_->height - rowsLeft_, " of ", current_->height, " rows");
         if (int(row.size()) != current_->width)
-            return Fail("row has ", row.size(), " characters, the sprite is ",
-                        current_->width, " wide");
+            return Fail("row has ", row.size(), " characters, the sprite is ", current_->width, " wide");
         auto& frame = current_->frames.back();
         for (char c : row) {
             if (c == '.') {
@@ -183,8 +183,7 @@ private:
 
     bool FinishSprite() {
         if (!current_) return true;
-        if (rowsLeft_ > 0) return Fail("the last frame of '", current_->name, "' is missing ",
-                                       rowsLeft_, " rows");
+        if (rowsLeft_ > 0) return Fail("the last frame of '", current_->name, "' is missing ", rowsLeft_, " rows");
         if (!current_->width) return Fail("sprite '", current_->name, "' has no 'size'");
         if (current_->frames.empty()) return Fail("sprite '", current_->name, "' has no frame");
         if (!sawPivot_) {

@@ -28,7 +28,7 @@ struct Rgba {
 struct SpriteDef {
     std::string name;
     int width = 0, height = 0;
-    float pivotX = 0, pivotY = 0;  // pixels, x from the left, y from the top
+    float pivotX = 0, pivotY = 0;           // pixels, x from the left, y from the top
     std::vector<std::vector<Rgba>> frames;  // each width * height pixels, rows top to bottom
     std::string origin;                     // "file:line" of the `sprite` line, for messages
 };

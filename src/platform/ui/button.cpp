@@ -27,9 +27,12 @@ void Button::LateTick(float dt) {
     Image* img = targetGraphic ? targetGraphic.Get() : Object().Get<Image>();
     if (!img) return;
     if (!haveNormalSprite_) normalSprite_ = img->sprite, haveNormalSprite_ = true;
-    if (!interactable && !disabledSprite.empty()) img->sprite = disabledSprite;
-    else if (pressed_ && !pressedSprite.empty()) img->sprite = pressedSprite;
-    else img->sprite = normalSprite_;
+    if (!interactable && !disabledSprite.empty())
+        img->sprite = disabledSprite;
+    else if (pressed_ && !pressedSprite.empty())
+        img->sprite = pressedSprite;
+    else
+        img->sprite = normalSprite_;
 }
 
 }  // namespace hf

@@ -50,11 +50,15 @@ UiPointer ToUi(const Pointer& p, const Canvas* canvas) {
 }
 }  // namespace
 
-UiSystem::UiSystem() { g_ui = this; }
+UiSystem::UiSystem() {
+    g_ui = this;
+}
 UiSystem::~UiSystem() {
     if (g_ui == this) g_ui = nullptr;
 }
-UiSystem* UiSystem::Get() { return g_ui; }
+UiSystem* UiSystem::Get() {
+    return g_ui;
+}
 
 void UiSystem::SceneUnloading(Scene&) {
     captured_.clear();

@@ -207,8 +207,7 @@ void BuildRenderDemo(Scene& s) {
     GameObject& langButton = Box(s, panel, "LanguageButton", {0.5f, 1}, {0, -390}, {380, 80});
     langButton.Add<Image>("", Color::Bytes(155, 89, 182));
     langButton.Add<Button>().onClick.AddListener([] {
-        if (Localization* l = Localization::Get())
-            l->SetLanguage((l->CurrentIndex() + 1) % int(l->Languages().size()));
+        if (Localization* l = Localization::Get()) l->SetLanguage((l->CurrentIndex() + 1) % int(l->Languages().size()));
     });
     Label(s, langButton, "Label", {0.5f, 0.5f}, {0, 0}, {380, 80}, "").Object().Add<LocalizedText>("demo", "5");
 

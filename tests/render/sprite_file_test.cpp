@@ -120,7 +120,9 @@ TEST(SpriteAtlas, ManySpritesPackWithoutOverlapping) {
     ASSERT_TRUE(atlas.AddText(text.str(), "many.sprite", &error)) << error;
     std::vector<AtlasRect> rects;
     for (int i = 0; i < 300; ++i) {
-        const Sprite* s = atlas.Find("n" + std::to_string(i));
+        std::string name = "n";
+        name += std::to_string(i);
+        const Sprite* s = atlas.Find(name);
         ASSERT_TRUE(s);
         rects.push_back(s->frames[0].image);
         rects.push_back(s->frames[0].silhouette);

@@ -99,6 +99,22 @@ TEST_F(DrawListTest, MissingSpritesDrawThePlaceholderAndOffscreenOnesAreSkipped)
     EXPECT_TRUE(Frame().Sorted(0).sprite->placeholder);
 }
 
+TEST_F(DrawListTest, HiddenRenderersAndInactiveObjectsAreNotDrawn) {
+    SpriteRenderer& a = Put("a", {0, 0});
+    SpriteRenderer& b = Put("b", {1, 0});
+    a.SetEnabled(false);
+    b.Object().SetActive(false);
+    Step();
+    EXPECT_EQ(Frame().Size(), 0u);
+    a.SetEnabled(true);
+    b.Object().SetActive(true);
+    Step();
+    EXPECT_EQ(Frame().Size(), 2u);
+    scene().Destroy(a.Object());
+    Step();
+    EXPECT_EQ(Frame().Size(), 1u);
+}
+
 TEST_F(DrawListTest, CameraMapsWorldAndScreenBothWays) {
     GameObject& camObj = scene().CreateObject("cam");
     camObj.tag = "MainCamera";

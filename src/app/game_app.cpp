@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,8 +9,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/presentation.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/render/renderer.h"
 #include "scenes/game_scenes.h"
 
 namespace hf {
@@ -30,9 +33,18 @@ double Percentile(std::vector<double> values, double p) {
     size_t i = size_t(std::ceil(p * double(values.size()))) - 1;
     return values[std::min(i, values.size() - 1)];
 }
+// --screenshot: the last drawn frame, written when the run ends.
+void WriteScreenshot(const Options& options) {
+    if (options.screenshot.empty()) return;
+    Renderer* r = Renderer::Get();
+    if (!r || !r->SavePng(options.screenshot))
+        std::fprintf(stderr, "hordefall: the screenshot %s could not be written\n", options.screenshot.c_str());
+}
 }  // namespace
 
-void SetUpGame(Engine& engine, const Options& options) { RegisterGameScenes(engine, options); }
+void SetUpGame(Engine& engine, const Options& options) {
+    RegisterGameScenes(engine, options);
+}
 
 void RunHeadless(Engine& engine, const Options& options) {
     engine.report.Set("scene", options.scene);
@@ -52,12 +64,22 @@ void RunHeadless(Engine& engine, const Options& options) {
     engine.report.Set("frame_ms_p99", Percentile(frameMs, 0.99));
 }
 
-int RunGame(const Options& options) {
+namespace {
+int RunEngine(const Options& options) {
     EngineConfig config;
-    config.seed = options.seedGiven ? options.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    config.seed =
+        options.seedGiven ? options.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     config.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     config.headless = options.headless;
     Engine engine(config);
+    std::string error;
+    bool installed =
+        options.headless ? InstallHeadless(engine, options, &error) : InstallDesktop(engine, options, &error);
+    if (!installed) {
+        Log::Error(error);
+        std::fprintf(stderr, "hordefall: %s\n", error.c_str());
+        return 1;
+    }
     SetUpGame(engine, options);
     if (!engine.HasScene(options.scene)) {
         std::fprintf(stderr, "hordefall: there is no scene %d\n%s", options.scene, UsageText().c_str());
@@ -65,6 +87,7 @@ int RunGame(const Options& options) {
     }
     if (options.headless) {
         RunHeadless(engine, options);
+        WriteScreenshot(options);
         std::fflush(stderr);
         std::printf("%s\n", engine.report.ToJson().c_str());
         std::fflush(stdout);
@@ -74,13 +97,27 @@ int RunGame(const Options& options) {
     engine.LoadSceneNow(options.scene);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!engine.QuitRequested()) {
+    double played = 0;
+    while (!engine.QuitRequested() && !(options.secondsGiven && played >= options.seconds - 1e-4)) {
         auto now = Clock::now();
         float dt = options.fixedDtGiven ? options.fixedDt : std::chrono::duration<float>(now - last).count();
         last = now;
         engine.Frame(dt);
+        played += dt;
+        // Without vsync (the software renderer) a frame can take no time at all: leave the CPU be.
+        if (!options.fixedDtGiven && Clock::now() - now < std::chrono::milliseconds(4)) SDL_Delay(2);
     }
+    WriteScreenshot(options);
     return 0;
+}
+}  // namespace
+
+int RunGame(const Options& options) {
+    int code = RunEngine(options);
+    // The engine and its window are gone; let SDL release what it holds (fonts, desktop bus).
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+    return code;
 }
 
 }  // namespace hf

@@ -19,12 +19,12 @@ std::string UsageText() {
     return "usage: hordefall [options]\n"
            "  --headless          run without window or sound and print a JSON summary\n"
            "  --scene N           start in scene N (0 menu, 1-3 levels)\n"
-           "  --seconds S         headless: seconds of game to run (default 10)\n"
+           "  --seconds S         seconds of game to run (headless default 10; a window stays open without it)\n"
            "  --fixed-dt D        frame time in seconds for every frame (headless default 1/60)\n"
            "  --seed K            seed of the random source, for a repeatable run\n"
            "  --data-dir DIR      folder for settings, log and screenshots\n"
            "  --screenshot FILE   write the last drawn frame to FILE (PNG) when the run ends\n"
-           "  --dev-keys          turn on the developer keys\n"
+           "  --dev-keys          turn on the developer keys (debug shortcuts; movement then on the arrows only)\n"
            "  --help              show this text\n";
 }
 
@@ -44,11 +44,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--dev-keys") {
             o.devKeys = true;
         } else if (a == "--scene") {
-            if (!value(v) || !ParseNumber(v, o.scene) || o.scene < 0) return {std::nullopt, "--scene needs a scene number"};
+            if (!value(v) || !ParseNumber(v, o.scene) || o.scene < 0)
+                return {std::nullopt, "--scene needs a scene number"};
             o.sceneGiven = true;
         } else if (a == "--seconds") {
             if (!value(v) || !ParseNumber(v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0)
                 return {std::nullopt, "--seconds needs a number of seconds, 0 or more"};
+            o.secondsGiven = true;
         } else if (a == "--fixed-dt") {
             if (!value(v) || !ParseNumber(v, o.fixedDt) || !std::isfinite(o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 1)
                 return {std::nullopt, "--fixed-dt needs a frame time above 0 and at most 1 second"};

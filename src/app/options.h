@@ -12,6 +12,7 @@ struct Options {
     int scene = 0;
     bool sceneGiven = false;
     float seconds = 10;
+    bool secondsGiven = false;  // windowed runs end after `seconds` only when it was given
     float fixedDt = 1.0f / 60.0f;
     bool fixedDtGiven = false;
     uint64_t seed = 1;

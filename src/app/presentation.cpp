@@ -1,0 +1,49 @@
+#include "app/presentation.h"
+
+#include <memory>
+
+#include "platform/core/engine.h"
+#include "platform/i18n/localization.h"
+#include "platform/input/dev_keys.h"
+#include "platform/input/input_system.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/ui_system.h"
+
+namespace hf {
+
+namespace {
+bool Install(Engine& engine, const Options& options, bool windowed, std::string* error) {
+    RendererConfig rc;
+    rc.windowed = windowed;
+    Renderer& renderer = engine.AddModule(std::make_unique<Renderer>(rc));
+    if (!renderer.LoadError().empty()) {
+        if (error) *error = "damaged game data: " + renderer.LoadError();
+        return false;
+    }
+    if (windowed && !renderer.Windowed()) {
+        if (error) *error = "cannot open a window (" + renderer.WindowError() + "); --headless runs without one";
+        return false;
+    }
+    engine.AddModule(std::make_unique<InputSystem>(windowed));
+    engine.AddModule(std::make_unique<UiSystem>());
+    Localization& lang = engine.AddModule(std::make_unique<Localization>());
+    if (!lang.LoadError().empty()) {
+        if (error) *error = "damaged language tables: " + lang.LoadError();
+        return false;
+    }
+    // "LanguageID" counts from 1, as the options screen shows the languages.
+    lang.SetLanguage(engine.Settings().GetInt("LanguageID", 1) - 1);
+    if (options.devKeys) SetDevKeys(true);
+    return true;
+}
+}  // namespace
+
+bool InstallDesktop(Engine& engine, const Options& options, std::string* error) {
+    return Install(engine, options, true, error);
+}
+
+bool InstallHeadless(Engine& engine, const Options& options, std::string* error) {
+    return Install(engine, options, false, error);
+}
+
+}  // namespace hf

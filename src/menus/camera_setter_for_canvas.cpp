@@ -1,0 +1,20 @@
+#include "menus/camera_setter_for_canvas.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
+
+namespace hf {
+
+void CameraSetterForCanvas::OnCreate() {
+    if (canvas)
+        if (GameObject* cam = GetScene().FindWithTag("MainCamera")) canvas->worldCamera = cam->Get<Camera>();
+    player = GetScene().FindWithTag("Player");
+}
+
+void CameraSetterForCanvas::Tick(float) {
+    if (!rectTransform || !player) return;
+    rectTransform->GetTransform().SetLocalPosition(player->transform.Position());
+}
+
+}  // namespace hf

@@ -1,0 +1,48 @@
+#include "platform/ui/rect_transform.h"
+
+#include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
+
+namespace hf {
+
+void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size) {
+    anchorMin = anchorMax = anchor;
+    offsetMin = position - Vec2{size.x * pivot.x, size.y * pivot.y};
+    offsetMax = offsetMin + size;
+}
+
+void RectTransform::Stretch(float inset) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    offsetMin = {inset, inset};
+    offsetMax = {-inset, -inset};
+}
+
+Rect CanvasRectOf(const GameObject& object) {
+    if (const Canvas* c = object.Get<Canvas>()) return c->RootRect();
+    if (const RectTransform* r = object.Get<RectTransform>()) return r->CanvasRect();
+    if (const GameObject* parent = object.transform.Parent()) return CanvasRectOf(*parent);
+    return {0, 0, kCanvasWidth, kCanvasHeight};
+}
+
+Rect RectTransform::ParentRect() const {
+    const GameObject* parent = Object().transform.Parent();
+    return parent ? CanvasRectOf(*parent) : Rect{0, 0, kCanvasWidth, kCanvasHeight};
+}
+
+Rect RectTransform::CanvasRect() const {
+    if (const Canvas* c = Object().Get<Canvas>()) return c->RootRect();
+    Rect p = ParentRect();
+    Vec2 lo{p.x + p.w * anchorMin.x + offsetMin.x, p.y + p.h * anchorMin.y + offsetMin.y};
+    Vec2 hi{p.x + p.w * anchorMax.x + offsetMax.x, p.y + p.h * anchorMax.y + offsetMax.y};
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void SetLeft(RectTransform& element, float left) {
+    element.offsetMin = {left, element.offsetMin.y};
+}
+void SetRight(RectTransform& element, float right) {
+    element.offsetMax = {-right, element.offsetMax.y};
+}
+
+}  // namespace hf

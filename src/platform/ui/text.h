@@ -1,0 +1,32 @@
+#pragma once
+// A line or paragraph of text in a UI rectangle (SDL2_ttf, DejaVu).
+#include <string>
+
+#include "platform/ui/ui_element.h"
+
+namespace hf {
+
+class Text : public UiElement {
+public:
+    explicit Text(std::string s = {}, float size = 36) : text(std::move(s)), fontSize(size) {}
+
+    std::string text;
+    float fontSize = 36;  // canvas units
+    Color color = Color::White();
+    TextAlign alignment = TextAlign::Center;
+    TextVAlign verticalAlignment = TextVAlign::Middle;
+    bool bold = false;
+    bool wrap = true;
+    float outlineWidth = 0;
+    Color outlineColor = Color::Black();
+
+    void SetText(std::string s) { text = std::move(s); }
+    void SetStateTint(Color tint) { stateTint_ = tint; }
+
+    void Paint(UiPainter& painter) override;
+
+private:
+    Color stateTint_ = Color::White();
+};
+
+}  // namespace hf

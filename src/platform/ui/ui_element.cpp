@@ -1,0 +1,74 @@
+#include "platform/ui/ui_element.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
+
+namespace hf {
+
+UiPainter::UiPainter(DrawList& list, const Canvas& canvas) : list_(list), canvas_(canvas) {}
+
+bool UiPainter::Outside(const Rect& r) const {
+    return r.x > clip_.x + clip_.w || r.x + r.w < clip_.x || r.y > clip_.y + clip_.h || r.y + r.h < clip_.y;
+}
+
+void UiPainter::Quad(Rect r, const AtlasRect& uv, Color color) {
+    Quad(r, uv, {0, 0, 1, 1}, color);
+}
+
+void UiPainter::Quad(Rect r, const AtlasRect& uv, Rect part, Color color) {
+    if (color.a <= 0 || r.w <= 0 || r.h <= 0 || Outside(r)) return;
+    // Crop to the clip, taking the same share off the picture.
+    float x0 = std::max(r.x, clip_.x), x1 = std::min(r.x + r.w, clip_.x + clip_.w);
+    float y0 = std::max(r.y, clip_.y), y1 = std::min(r.y + r.h, clip_.y + clip_.h);
+    if (x1 <= x0 || y1 <= y0) return;
+    if (x0 != r.x || x1 != r.x + r.w || y0 != r.y || y1 != r.y + r.h) {
+        Rect cropped{part.x + part.w * (x0 - r.x) / r.w, part.y + part.h * (y0 - r.y) / r.h, part.w * (x1 - x0) / r.w,
+                     part.h * (y1 - y0) / r.h};
+        part = cropped;
+        r = {x0, y0, x1 - x0, y1 - y0};
+    }
+    Vec2 c[4] = {canvas_.ToSpace({r.x, r.y}), canvas_.ToSpace({r.x + r.w, r.y}),
+                 canvas_.ToSpace({r.x + r.w, r.y + r.h}), canvas_.ToSpace({r.x, r.y + r.h})};
+    float sortY = canvas_.Space() == DrawSpace::World ? canvas_.ToSpace(canvas_.RootRect().Min()).y : 0;
+    DrawItem& it = list_.AddQuad(canvas_.Space(), c, uv, color, canvas_.sortingOrder, sortY, DrawKind::Quad);
+    // uvPart is measured from the bottom-left like the rectangle; atlas rows run downwards.
+    it.u0 = uv.x + uv.w * part.x;
+    it.u1 = uv.x + uv.w * (part.x + part.w);
+    it.v1 = uv.y + uv.h * (1 - part.y);
+    it.v0 = uv.y + uv.h * (1 - part.y - part.h);
+}
+
+void UiPainter::Flat(Rect r, Color color) {
+    if (const SpriteAtlas* a = list_.Atlas()) Quad(r, a->FlatTexel(), color);
+}
+
+void UiPainter::Text(Rect r, TextDraw text) {
+    if (text.text.empty() || text.style.color.a <= 0 || Outside(r)) return;
+    // A text is not cut: inside a clip it shows only while it fits whole.
+    if (r.x < clip_.x - 0.5f || r.y < clip_.y - 0.5f || r.x + r.w > clip_.x + clip_.w + 0.5f ||
+        r.y + r.h > clip_.y + clip_.h + 0.5f)
+        return;
+    Rect spaceRect = r;
+    if (canvas_.Space() == DrawSpace::World) {
+        // Sizes become world units; the corners carry any rotation or mirror of the canvas.
+        text.style.size *= canvas_.worldScale;
+        text.style.outlineWidth *= canvas_.worldScale;
+    }
+    float sortY = canvas_.Space() == DrawSpace::World ? canvas_.ToSpace(canvas_.RootRect().Min()).y : 0;
+    DrawItem& it = list_.AddText(canvas_.Space(), spaceRect, std::move(text), canvas_.sortingOrder, sortY);
+    Vec2 c[4] = {canvas_.ToSpace({r.x, r.y}), canvas_.ToSpace({r.x + r.w, r.y}),
+                 canvas_.ToSpace({r.x + r.w, r.y + r.h}), canvas_.ToSpace({r.x, r.y + r.h})};
+    for (int i = 0; i < 4; ++i) it.corners[i] = c[i];
+}
+
+bool UiElement::HitTest(Vec2 p) const {
+    return CanvasRect().Contains(p);
+}
+
+Canvas* UiElement::GetCanvas() const {
+    return Object().GetInParent<Canvas>();
+}
+
+}  // namespace hf

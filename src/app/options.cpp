@@ -45,7 +45,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--dev-keys") {
             o.devKeys = true;
         } else if (a == "--scene") {
-            if (!value(v) || !ParseNumber(v, o.scene) || o.scene < 0) return {std::nullopt, "--scene needs a scene number"};
+            if (!value(v) || !ParseNumber(v, o.scene) || o.scene < 0)
+                return {std::nullopt, "--scene needs a scene number"};
             o.sceneGiven = true;
         } else if (a == "--seconds") {
             if (!value(v) || !ParseNumber(v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0)

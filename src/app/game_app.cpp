@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/autoplayer.h"
 #include "app/presentation.h"
 #include "platform/audio/install_audio.h"
 #include "hero/char_health.h"
@@ -51,6 +52,7 @@ void WriteScreenshot(const Options& options) {
 void SetUpGame(Engine& engine, const Options& options) {
     InstallPhysics(engine);
     InstallAudio(engine, options.headless);
+    if (options.bot) engine.AddModule(std::make_unique<AutoplayerModule>());
     RegisterGameScenes(engine, options);
 }
 

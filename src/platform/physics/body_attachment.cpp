@@ -185,6 +185,9 @@ PhysicsBody& PhysicsWorld::CreateBody(GameObject& object, Rigidbody2D* rb) {
     body.syncedVersion = object.transform.Version();
     body.syncedPosition = def.position;
     body.syncedAngle = def.angle;
+    body.syncedRotation = object.transform.LocalRotation();
+    body.syncedScale = object.transform.LocalScale();
+    body.syncedAsRoot = !object.transform.Parent();
     body.index = int(bodies_.size());
     bodies_.push_back(std::move(owned));
     if (rb) {
@@ -275,6 +278,7 @@ void PhysicsWorld::BuildFixture(Collider& c) {
     c.builtTrigger_ = c.isTrigger;
     c.builtPlacement_ = placement;
     c.checkedVersion_ = o.transform.Version();
+    c.builtEpoch_ = body.shapeEpoch;
     c.layer_ = o.Layer();
     b2PolygonShape polygon;
     b2CircleShape circle;

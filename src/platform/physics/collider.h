@@ -59,6 +59,12 @@ public:
     void OnEnable() final;
     void OnDisable() final;
     void OnParentChanged() final;
+    // Behaviour on contact belongs in the object's other components; sealed so that contacts
+    // need not visit the collider itself.
+    void OnContactEnter(Collider&) final {}
+    void OnContactStay(Collider&) final {}
+    void OnContactExit(Collider&) final {}
+    void OnCollisionStay(Collider&) final {}
 
 private:
     friend class PhysicsWorld;
@@ -76,6 +82,7 @@ private:
     bool builtTrigger_ = false;
     Placement2D builtPlacement_;
     uint32_t checkedVersion_ = 0;
+    uint32_t builtEpoch_ = 0;  // the body's shapeEpoch when built
     uint64_t ancestry_ = 0;  // the chain of parents the body was resolved through
 };
 

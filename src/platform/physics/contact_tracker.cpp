@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
+#include "platform/physics/rigidbody_2d.h"
 
 namespace hf {
 
@@ -132,20 +133,23 @@ void ContactTracker::DeliverStay(const Stay& s) {
 
 void ContactTracker::Deliver(Hook hook, Collider& self, GameObject* bodyObject, Collider& other) {
     const bool exit = hook == Hook::Exit;
+    // The collider and the body's Rigidbody2D have sealed, empty hooks: skipped unvisited.
+    const Component* rigidbody = self.body_ ? self.body_->rigidbody : nullptr;
     GameObject* receivers[2] = {&self.Object(), bodyObject != &self.Object() ? bodyObject : nullptr};
     for (GameObject* receiver : receivers) {
         if (!receiver) continue;
         const auto& components = receiver->Components();
         const size_t count = components.size();  // components added by a callback wait for the next event
         for (size_t i = 0; i < count; ++i) {
+            Component* c = components[i].get();
+            if (c == &self || c == rigidbody) continue;
             if (!Receives(*receiver, exit) || (!exit && !(Present(self) && Present(other)))) return;
-            Component& c = *components[i];
-            if (!c.IsLive()) continue;
+            if (!c->IsLive()) continue;
             switch (hook) {
-                case Hook::Enter: c.OnContactEnter(other); break;
-                case Hook::Stay: c.OnContactStay(other); break;
-                case Hook::Exit: c.OnContactExit(other); break;
-                case Hook::CollisionStay: c.OnCollisionStay(other); break;
+                case Hook::Enter: c->OnContactEnter(other); break;
+                case Hook::Stay: c->OnContactStay(other); break;
+                case Hook::Exit: c->OnContactExit(other); break;
+                case Hook::CollisionStay: c->OnCollisionStay(other); break;
             }
         }
     }

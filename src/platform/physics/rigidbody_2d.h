@@ -52,6 +52,11 @@ public:
 
     void OnEnable() final;
     void OnDisable() final;
+    // Sealed: contacts go to the object's other components (see collider.h).
+    void OnContactEnter(Collider&) final {}
+    void OnContactStay(Collider&) final {}
+    void OnContactExit(Collider&) final {}
+    void OnCollisionStay(Collider&) final {}
 
 private:
     friend class PhysicsWorld;

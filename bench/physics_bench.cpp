@@ -18,11 +18,11 @@
 namespace hf {
 namespace {
 
-constexpr float kFrame = 0.02f;       // one physics step per frame
-constexpr float kSpeed = 1.5f;        // world units per second
-constexpr float kEnemySize = 0.8f;    // box side
-constexpr float kDensity = 0.5f;      // enemies per square unit at the start
-constexpr int kWarmUpFrames = 50;     // the horde closes in before the clock runs
+constexpr float kFrame = 0.02f;     // one physics step per frame
+constexpr float kSpeed = 1.5f;      // world units per second
+constexpr float kEnemySize = 0.8f;  // box side
+constexpr float kDensity = 0.5f;    // enemies per square unit at the start
+constexpr int kWarmUpFrames = 50;   // the horde closes in before the clock runs
 constexpr int kTimedFrames = 100;
 
 // Enemies start scattered over a ring around the hero, the same on every run.

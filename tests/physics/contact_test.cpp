@@ -43,7 +43,8 @@ protected:
         watchB = &Watch(*b);
     }
     int Lines(std::string_view prefix) const {
-        return int(std::count_if(journal.begin(), journal.end(), [&](const std::string& l) { return l.starts_with(prefix); }));
+        return int(
+            std::count_if(journal.begin(), journal.end(), [&](const std::string& l) { return l.starts_with(prefix); }));
     }
 
     GameObject* a = nullptr;

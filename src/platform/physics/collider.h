@@ -72,7 +72,7 @@ private:
 
     PhysicsWorld* world_ = nullptr;  // set while registered
     PhysicsBody* body_ = nullptr;
-    b2Fixture* fixture_ = nullptr;   // nullptr also when the shape is degenerate (zero scale)
+    b2Fixture* fixture_ = nullptr;  // nullptr also when the shape is degenerate (zero scale)
     uint32_t serial_ = 0;
     int registryIndex_ = -1;
     int pendingIndex_ = -1;
@@ -83,7 +83,7 @@ private:
     Placement2D builtPlacement_;
     uint32_t checkedVersion_ = 0;
     uint32_t builtEpoch_ = 0;  // the body's shapeEpoch when built
-    uint64_t ancestry_ = 0;  // the chain of parents the body was resolved through
+    uint64_t ancestry_ = 0;    // the chain of parents the body was resolved through
 };
 
 }  // namespace hf

@@ -9,13 +9,17 @@ namespace hf {
 
 namespace {
 
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 
 GameObject* BodyObjectOf(b2Fixture* f) {
     return reinterpret_cast<PhysicsBody*>(f->GetBody()->GetUserData().pointer)->object;
 }
 
-bool IsTriggerContact(b2Contact* c) { return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(); }
+bool IsTriggerContact(b2Contact* c) {
+    return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+}
 
 // `deep` also asks the ancestors: an exit can come while a parent is being switched off and its
 // children have not been told yet.
@@ -30,7 +34,8 @@ bool Receives(const GameObject& o, bool deep) {
 }  // namespace
 
 bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    return (layers_[ColliderOf(a)->layer_] & LayerBit(ColliderOf(b)->layer_)) != 0;
+    const int la = ColliderOf(a)->layer_, lb = ColliderOf(b)->layer_;
+    return (layers_[size_t(la)] & LayerBit(lb)) && (layers_[size_t(lb)] & LayerBit(la));  // either row may say no
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
@@ -61,7 +66,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
     if (it == triggerTouches_.end()) return;
     const TriggerTouch& t = it->second;
     if (t.toldA || t.toldB) {
-        const Exit exit{t.a, t.b, BodyObjectOf(contact->GetFixtureA()), BodyObjectOf(contact->GetFixtureB()),
+        const Exit exit{t.a,     t.b,    BodyObjectOf(contact->GetFixtureA()), BodyObjectOf(contact->GetFixtureB()),
                         t.toldA, t.toldB};
         (rebuilding_ ? suspended_ : exits_).push_back(exit);
     }
@@ -99,7 +104,19 @@ void ContactTracker::DeliverStep(b2World& world) {
         b2Fixture* fb = c->GetFixtureB();
         stays_.push_back({ColliderOf(fa), ColliderOf(fb), fa, fb, c, fa->IsSensor() || fb->IsSensor()});
     }
-    for (size_t i = 0; i < stays_.size(); ++i) DeliverStay(stays_[i]);
+    // The pairs' colliders and objects lie all over the heap: fetch them a few pairs ahead.
+    constexpr size_t kColliderAhead = 8, kObjectAhead = 4;
+    for (size_t i = 0; i < stays_.size(); ++i) {
+        if (i + kColliderAhead < stays_.size()) {
+            __builtin_prefetch(stays_[i + kColliderAhead].a);
+            __builtin_prefetch(stays_[i + kColliderAhead].b);
+        }
+        if (i + kObjectAhead < stays_.size()) {
+            __builtin_prefetch(&stays_[i + kObjectAhead].a->Object());
+            __builtin_prefetch(&stays_[i + kObjectAhead].b->Object());
+        }
+        DeliverStay(stays_[i]);
+    }
 }
 
 void ContactTracker::DeliverEnter(b2Contact* contact) {
@@ -146,18 +163,30 @@ void ContactTracker::Deliver(Hook hook, Collider& self, GameObject* bodyObject, 
             if (!Receives(*receiver, exit) || (!exit && !(Present(self) && Present(other)))) return;
             if (!c->IsLive()) continue;
             switch (hook) {
-                case Hook::Enter: c->OnContactEnter(other); break;
-                case Hook::Stay: c->OnContactStay(other); break;
-                case Hook::Exit: c->OnContactExit(other); break;
-                case Hook::CollisionStay: c->OnCollisionStay(other); break;
+                case Hook::Enter:
+                    c->OnContactEnter(other);
+                    break;
+                case Hook::Stay:
+                    c->OnContactStay(other);
+                    break;
+                case Hook::Exit:
+                    c->OnContactExit(other);
+                    break;
+                case Hook::CollisionStay:
+                    c->OnCollisionStay(other);
+                    break;
             }
         }
     }
 }
 
-bool ContactTracker::Present(const Collider& c) { return c.fixture_ && Receives(c.Object(), false); }
+bool ContactTracker::Present(const Collider& c) {
+    return c.fixture_ && Receives(c.Object(), false);
+}
 
-GameObject* ContactTracker::BodyObject(const Collider& c) { return c.body_ ? c.body_->object : nullptr; }
+GameObject* ContactTracker::BodyObject(const Collider& c) {
+    return c.body_ ? c.body_->object : nullptr;
+}
 
 void ContactTracker::Forget(const Collider& c) {
     std::erase_if(suspended_, [&](const Exit& s) {

@@ -104,19 +104,7 @@ void ContactTracker::DeliverStep(b2World& world) {
         b2Fixture* fb = c->GetFixtureB();
         stays_.push_back({ColliderOf(fa), ColliderOf(fb), fa, fb, c, fa->IsSensor() || fb->IsSensor()});
     }
-    // The pairs' colliders and objects lie all over the heap: fetch them a few pairs ahead.
-    constexpr size_t kColliderAhead = 8, kObjectAhead = 4;
-    for (size_t i = 0; i < stays_.size(); ++i) {
-        if (i + kColliderAhead < stays_.size()) {
-            __builtin_prefetch(stays_[i + kColliderAhead].a);
-            __builtin_prefetch(stays_[i + kColliderAhead].b);
-        }
-        if (i + kObjectAhead < stays_.size()) {
-            __builtin_prefetch(&stays_[i + kObjectAhead].a->Object());
-            __builtin_prefetch(&stays_[i + kObjectAhead].b->Object());
-        }
-        DeliverStay(stays_[i]);
-    }
+    for (size_t i = 0; i < stays_.size(); ++i) DeliverStay(stays_[i]);
 }
 
 void ContactTracker::DeliverEnter(b2Contact* contact) {

@@ -9,10 +9,12 @@
 // Contacts, delivered after the physics step to every live component of the collider's object
 // and of its body's object:
 //   - either collider a trigger: OnContactEnter, one OnContactStay per physics step while they
-//     overlap (the step of the enter included), OnContactExit; an exit also comes at once when
-//     the other collider is disabled, destroyed or its object deactivated.
+//     overlap (the step of the enter included), OnContactExit. The exit also comes at once when
+//     a collider is disabled or destroyed or its object deactivated, to whoever is still there.
+//     Only a side that had the enter gets stays and the exit.
 //   - both solid: OnCollisionStay on every physics step they touch.
-// Objects being destroyed or deactivated receive nothing more.
+// Objects being destroyed or deactivated receive nothing more. A shape rebuilt while it keeps
+// touching carries on without an exit and a new enter.
 //
 // The fields and the object's world scale and mirroring may change at any time; the shape is
 // rebuilt at the next physics step when they did.

@@ -39,9 +39,12 @@ void HouseAdvert::Refresh() {
     if (countdownText) countdownText->SetText(std::to_string(int(std::ceil(remaining_))));
     if (countingLook) countingLook->SetActive(!Finished());
     if (finishedLook) finishedLook->SetActive(Finished());
+    const bool rewarded = showing_.format == AdFormat::Rewarded;
+    if (rewardedLook) rewardedLook->SetActive(rewarded);
+    if (interstitialLook) interstitialLook->SetActive(!rewarded);
     // An interstitial holds the player until its countdown has run; a rewarded advert lets
     // them leave early without the reward.
-    if (closeButton) closeButton->interactable = showing_.format == AdFormat::Rewarded || Finished();
+    if (closeButton) closeButton->interactable = rewarded || Finished();
 }
 
 void HouseAdvert::Close() {

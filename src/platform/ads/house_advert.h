@@ -18,6 +18,7 @@ public:
     Handle<Button> closeButton;       // ends the showing
     Handle<GameObject> countingLook;  // shown while the countdown runs
     Handle<GameObject> finishedLook;  // shown once it has ended
+    Handle<GameObject> rewardedLook, interstitialLook;  // parts of the counting look for each kind
 
     // Starts the showing with `seconds` of countdown.
     void Begin(const AdShowing& showing, float seconds);

@@ -31,7 +31,7 @@ void BuildChestScreen(GameObject& canvas, LevelUpUpgradeScript& record) {
     run_ui::Line(panel, "Title", {0.5f, 1}, {0, -76}, {1000, 90}, "screens", "10", 68, run_ui::kGold);
 
     // Reward glow with the icon in it, above the chest.
-    GameObject& effect = ui::Box(panel, "RewardGlow", {0.5f, 1}, {0, -300}, {460, 460});
+    GameObject& effect = ui::Box(panel, "RewardGlow", {0.5f, 1}, {0, -272}, {420, 420});
     record.effectAnim = &ScreenAnimator(effect, "run/reward_glow");
     StateGlow& rewardGlow = effect.Add<StateGlow>();
     rewardGlow.state = "cast";
@@ -41,32 +41,32 @@ void BuildChestScreen(GameObject& canvas, LevelUpUpgradeScript& record) {
     rewardGlow.showWith.push_back(&icon.Object());
 
     // The chest, with light from its lid while it is open.
-    GameObject& light = ui::Box(panel, "LidLight", {0.5f, 1}, {0, -520}, {420, 300});
+    GameObject& light = ui::Box(panel, "LidLight", {0.5f, 1}, {0, -465}, {400, 280});
     record.chestHeadAnim = &ScreenAnimator(light, "run/chest_light");
     StateGlow& lidGlow = light.Add<StateGlow>();
     lidGlow.color = Color(1, 0.9f, 0.55f, 0.55f);
     lidGlow.pulseSeconds = 0.6f;
-    Image& chest = ui::Picture(panel, "Chest", {0.5f, 1}, {0, -560}, {288, 256}, "pickup/chest");
+    Image& chest = ui::Picture(panel, "Chest", {0.5f, 1}, {0, -500}, {288, 256}, "pickup/chest");
     chest.raycastTarget = false;
     record.chestAnim = &ScreenAnimator(chest.Object(), "run/chest");
     chest.Object().Add<AnimatedImage>();
 
     // The reward's texts: the name, the level change and the description.
     LocalizedText& name =
-        run_ui::Line(panel, "ItemName", {0.5f, 0}, {0, 330}, {1050, 72}, "upgrades", "1", 56, run_ui::kGold);
+        run_ui::Line(panel, "ItemName", {0.5f, 0}, {0, 316}, {1050, 72}, "upgrades", "1", 56, run_ui::kGold);
     record.chestMenuItemName = &name;
-    Text& level = ui::Label(panel, "ItemLevel", {0.5f, 0}, {0, 272}, {1050, 50}, "", 36);
+    Text& level = ui::Label(panel, "ItemLevel", {0.5f, 0}, {0, 262}, {1050, 50}, "", 36);
     level.color = run_ui::kMuted;
     record.chestMenuItemLevel = &level;
     LocalizedText& info =
-        run_ui::Line(panel, "ItemInfo", {0.5f, 0}, {0, 195}, {1000, 100}, "upgrades", "1", 32, run_ui::kCream);
+        run_ui::Line(panel, "ItemInfo", {0.5f, 0}, {0, 188}, {1000, 96}, "upgrades", "1", 32, run_ui::kCream);
     record.chesInfo = &info;
 
-    Button& accept = run_ui::TextButton(panel, "Accept", {0.5f, 0}, {-150, 86}, {420, 110}, "screens", "11",
+    Button& accept = run_ui::TextButton(panel, "Accept", {0.5f, 0}, {-150, 82}, {420, 110}, "screens", "11",
                                         [&record] { record.AcceptRandomedItem(); });
     accept.interactable = false;
     record.acceptButton = &accept;
-    Button& reroll = run_ui::TextButton(panel, "Reroll", {0.5f, 0}, {240, 86}, {320, 100}, "screens", "12",
+    Button& reroll = run_ui::TextButton(panel, "Reroll", {0.5f, 0}, {240, 82}, {320, 100}, "screens", "12",
                                         [&record] { record.Reroll(); }, Color::Bytes(190, 160, 230));
     reroll.interactable = false;
     run_ui::AdvertBadge(reroll.Object());

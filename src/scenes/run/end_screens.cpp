@@ -21,14 +21,14 @@ void BuildReviveScreen(GameObject& root, EndGameController& end) {
     GameObject& screen = run_ui::Panel(root, "ReviveScreen", {0.5f, 0.5f}, {0, 0}, {1100, 640});
     end.reviveScreen = &screen;
     run_ui::Line(screen, "Title", {0.5f, 1}, {0, -90}, {1000, 100}, "endgame", "1", 76, Color::Bytes(235, 87, 87));
-    run_ui::Line(screen, "Offer", {0.5f, 1}, {0, -210}, {940, 110}, "endgame", "2", 38);
+    run_ui::Line(screen, "Offer", {0.5f, 1}, {0, -210}, {1000, 110}, "endgame", "2", 38);
     Button& revive = run_ui::TextButton(screen, "ReviveButton", {0.5f, 0}, {0, 230}, {520, 120}, "endgame", "3",
-                                        [&end] { end.ReviveButton(); }, Color::Bytes(170, 230, 160));
+                                        [&end] { end.ReviveButton(); });
     revive.interactable = false;  // until the advert has loaded
     run_ui::AdvertBadge(revive.Object());
     end.reviveButton = &revive;
     run_ui::TextButton(screen, "GiveUpButton", {0.5f, 0}, {0, 90}, {360, 96}, "endgame", "4",
-                       [&end] { end.GiveUpButton(); }, Color::Bytes(200, 190, 190));
+                       [&end] { end.GiveUpButton(); }, Color::Bytes(160, 156, 170));
     screen.SetActive(false);
 }
 

@@ -54,7 +54,7 @@ void BuildCard(GameObject& panel, LevelUpUpgradeScript& record, int n) {
 
     LocalizedText& line = run_ui::Line(card.Object(), "Text", {0.5f, 0}, {0, 140}, {kCardW - 50, 250}, "upgrades",
                                        "11", 32, run_ui::kCream);
-    line.Object().Get<Text>()->outlineWidth = 2;
+    line.Object().Get<Text>()->outlineWidth = 0;  // dark card behind; an outline would only blur it
     b.localization = &line;
     b.text = line.Object().Get<Text>();
 }

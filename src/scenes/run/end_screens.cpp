@@ -15,7 +15,7 @@ namespace hf {
 namespace {
 
 constexpr int kTallyRows = 8;
-constexpr float kRowHeight = 62;
+constexpr float kRowHeight = 74;
 
 void BuildReviveScreen(GameObject& root, EndGameController& end) {
     GameObject& screen = run_ui::Panel(root, "ReviveScreen", {0.5f, 0.5f}, {0, 0}, {1100, 640});
@@ -39,7 +39,7 @@ void BuildFinishScreen(GameObject& root, EndGameController& end) {
         run_ui::Line(screen, "LevelCompleted", {0.5f, 1}, {0, -80}, {1100, 100}, "endgame", "14", 76, run_ui::kGold);
     end.levelCompletedText = &title;
 
-    GameObject& stats = ui::Box(screen, "GoldStats", {0.5f, 1}, {0, -160 - kTallyRows * kRowHeight / 2},
+    GameObject& stats = ui::Box(screen, "GoldStats", {0.5f, 1}, {0, -172 - kTallyRows * kRowHeight / 2},
                                 {1040, kTallyRows * kRowHeight});
     end.goldStatsScreen = &stats;
     end.goldStatTexts.clear();
@@ -54,7 +54,7 @@ void BuildFinishScreen(GameObject& root, EndGameController& end) {
         run_ui::Line(row, "Label", {0, 0.5f}, {300, 0}, {560, kRowHeight}, "endgame", std::to_string(20 + i),
                      total ? 40.f : 34.f, total ? run_ui::kGold : run_ui::kMuted, TextAlign::Left);
         ui::Picture(row, "Coin", {1, 0.5f}, {-30, 0}, {40, 40}, "icons/gold").raycastTarget = false;
-        Text& amount = ui::Label(row, "Amount", {1, 0.5f}, {-280, 0}, {460, kRowHeight}, "", total ? 42.f : 36.f,
+        Text& amount = ui::Label(row, "Amount", {1, 0.5f}, {-294, 0}, {460, kRowHeight}, "", total ? 42.f : 36.f,
                                  TextAlign::Right);
         amount.color = total ? run_ui::kGold : run_ui::kCream;
         end.goldAmountTexts[size_t(i)] = &amount;

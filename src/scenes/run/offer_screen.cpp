@@ -75,7 +75,7 @@ void BuildOfferScreen(GameObject& canvas, LevelUpUpgradeScript& record) {
     confirm.interactable = false;
     record.lastSelectButton = &confirm;
 
-    Button& reroll = run_ui::TextButton(panel, "Reroll", {1, 0}, {-220, 92}, {300, 96}, "screens", "4",
+    Button& reroll = run_ui::TextButton(panel, "Reroll", {1, 0}, {-230, 92}, {340, 96}, "screens", "4",
                                         [&record] { record.RerollUpgrades(); }, Color::Bytes(190, 160, 230));
     run_ui::AdvertBadge(reroll.Object());
     record.rerollUpgradesButton = &reroll;

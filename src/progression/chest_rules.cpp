@@ -21,17 +21,28 @@ constexpr int kAlchemistsBook = 6, kCurseRune = 7, kManaRune = 8, kStrengthRune 
 bool CanEvolve(int weaponId, const CharHealth& hero, const LevelUpUpgradeScript& record) {
     const bool all = hero.hasAccessToAllWeps;
     switch (weaponId) {
-        case 1: return all || hero.charIsDovizaz || hero.charIsTedoras || hero.charIsRavenSwordmaster;
-        case 2: return all || hero.charIsArtaz;
-        case 3: return all || hero.charIsDarkMage;
-        case 4: return all || hero.charIsMira || hero.charIsBarent || hero.charIsArakin;
-        case 5: return ItemMaxed(record, kManaRune);
-        case 6: return ItemMaxed(record, kGloves);
-        case 7: return ItemMaxed(record, kStrengthRune);
-        case 9: return all || hero.charIsRavenlord;
-        case 10: return ItemMaxed(record, kAlchemistsBook);
-        case 11: return record.enemiesKilled >= kScytheKills;
-        default: return false;  // the lightning ring, heart of lightning and snow globe never evolve
+        case 1:
+            return all || hero.charIsDovizaz || hero.charIsTedoras || hero.charIsRavenSwordmaster;
+        case 2:
+            return all || hero.charIsArtaz;
+        case 3:
+            return all || hero.charIsDarkMage;
+        case 4:
+            return all || hero.charIsMira || hero.charIsBarent || hero.charIsArakin;
+        case 5:
+            return ItemMaxed(record, kManaRune);
+        case 6:
+            return ItemMaxed(record, kGloves);
+        case 7:
+            return ItemMaxed(record, kStrengthRune);
+        case 9:
+            return all || hero.charIsRavenlord;
+        case 10:
+            return ItemMaxed(record, kAlchemistsBook);
+        case 11:
+            return record.enemiesKilled >= kScytheKills;
+        default:
+            return false;  // the lightning ring, heart of lightning and snow globe never evolve
     }
 }
 
@@ -60,20 +71,29 @@ std::string EvolvedNameLine(int weaponId, const CharHealth& hero) {
             if (hero.charIsTedoras) return "401";
             if (hero.charIsRavenSwordmaster) return "402";
             return "420";
-        case 2: return "406";
-        case 3: return "409";
+        case 2:
+            return "406";
+        case 3:
+            return "409";
         case 4:
             if (hero.charIsMira) return "403";
             if (hero.charIsArakin) return "404";
             if (hero.charIsBarent) return "405";
             return "421";
-        case 5: return "410";
-        case 6: return "411";
-        case 7: return "412";
-        case 9: return "408";
-        case 10: return "413";
-        case 11: return "407";
-        default: return {};
+        case 5:
+            return "410";
+        case 6:
+            return "411";
+        case 7:
+            return "412";
+        case 9:
+            return "408";
+        case 10:
+            return "413";
+        case 11:
+            return "407";
+        default:
+            return {};
     }
 }
 
@@ -84,20 +104,29 @@ int EvolvedIconIndex(int weaponId, const CharHealth& hero) {
             if (hero.charIsTedoras) return kTedorasSword;
             if (hero.charIsRavenSwordmaster) return kRavenSwordmasterSword;
             return kOrdinaryIcon;
-        case 2: return kChainedAxes;
-        case 3: return kFireStaff;
+        case 2:
+            return kChainedAxes;
+        case 3:
+            return kFireStaff;
         case 4:
             if (hero.charIsMira) return kMiraBow;
             if (hero.charIsBarent) return kBarentBow;
             if (hero.charIsArakin) return kArakinBow;
             return kOrdinaryIcon;
-        case 5: return kWisps;
-        case 6: return kThrowingKnives;
-        case 7: return kChakram;
-        case 9: return kRavens;
-        case 10: return kFireCloak;
-        case 11: return kScythe;
-        default: return kOrdinaryIcon;
+        case 5:
+            return kWisps;
+        case 6:
+            return kThrowingKnives;
+        case 7:
+            return kChakram;
+        case 9:
+            return kRavens;
+        case 10:
+            return kFireCloak;
+        case 11:
+            return kScythe;
+        default:
+            return kOrdinaryIcon;
     }
 }
 

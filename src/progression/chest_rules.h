@@ -32,7 +32,7 @@ enum EvolvedIcon {
     kOrdinaryIcon = -1,  // the weapon keeps its ordinary icon
 };
 
-inline constexpr int kScytheKills = 2500;          // kills from which the scythe may evolve
+inline constexpr int kScytheKills = 2500;           // kills from which the scythe may evolve
 inline constexpr float kFellcryHealthShare = 0.3f;  // Dovizaz' health at or below this share
 
 // Whether an owned weapon at level 6 may evolve now.

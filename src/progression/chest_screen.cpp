@@ -66,12 +66,16 @@ Routine LevelUpUpgradeScript::ChestRoutine() {
     const int id = randomedIdForChest;
     const int level = GetLevelOfItem(id);
     std::string icon;
-    if (id == kGoldOffer) icon = sikke;
-    else if (id >= 14) icon = itemSprites[size_t(id - 14)];
+    if (id == kGoldOffer)
+        icon = sikke;
+    else if (id >= 14)
+        icon = itemSprites[size_t(id - 14)];
     else if (level == 6 && charHealth && chest::EvolvedIconIndex(id, *charHealth) >= 0)
         icon = evolvedSprites[size_t(chest::EvolvedIconIndex(id, *charHealth))];
-    else if (id == 1 && level == 7 && charHealth && charHealth->charIsDovizaz) icon = evolvedSprites[chest::kFellcry];
-    else icon = weaponSprites[size_t(id - 1)];
+    else if (id == 1 && level == 7 && charHealth && charHealth->charIsDovizaz)
+        icon = evolvedSprites[chest::kFellcry];
+    else
+        icon = weaponSprites[size_t(id - 1)];
     if (itemFromChestImage) itemFromChestImage->sprite = icon;
 
     co_await RealSeconds(kOpeningSeconds);  // the game is paused meanwhile

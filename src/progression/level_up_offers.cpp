@@ -24,7 +24,9 @@ bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-int SlotCount(const CharHealth* hero) { return hero ? hero->itemSlotNumber : 5; }
+int SlotCount(const CharHealth* hero) {
+    return hero ? hero->itemSlotNumber : 5;
+}
 
 }  // namespace
 
@@ -61,19 +63,25 @@ Routine LevelUpUpgradeScript::RollRoutine() {
 }
 
 void LevelUpUpgradeScript::RollOnce() {
-    if (canRollForWeapon || canRollForItem) Roll();
-    else SetEmptyButton();
+    if (canRollForWeapon || canRollForItem)
+        Roll();
+    else
+        SetEmptyButton();
 }
 
 void LevelUpUpgradeScript::Roll() {
-    if (Rng().Range(1, 2) == 1) RollForWeapon();
-    else RollForItem();
+    if (Rng().Range(1, 2) == 1)
+        RollForWeapon();
+    else
+        RollForItem();
 }
 
 void LevelUpUpgradeScript::RollForWeapon() {
     if (!canRollForWeapon) {
-        if (canRollForItem) RollForItem();
-        else SetEmptyButton();
+        if (canRollForItem)
+            RollForItem();
+        else
+            SetEmptyButton();
         return;
     }
     weaponIdToRandomList.clear();
@@ -96,8 +104,10 @@ void LevelUpUpgradeScript::RollForWeapon() {
 
 void LevelUpUpgradeScript::RollForItem() {
     if (!canRollForItem) {
-        if (canRollForWeapon) RollForWeapon();
-        else SetEmptyButton();
+        if (canRollForWeapon)
+            RollForWeapon();
+        else
+            SetEmptyButton();
         return;
     }
     itemIdToRandomList.clear();
@@ -118,8 +128,10 @@ void LevelUpUpgradeScript::RollForItem() {
 }
 
 void LevelUpUpgradeScript::SetButton(int id, bool isItWeapon) {
-    if (isItWeapon) weaponIdToNotShow.push_back(id);
-    else itemIdToNotShow.push_back(id - 13);
+    if (isItWeapon)
+        weaponIdToNotShow.push_back(id);
+    else
+        itemIdToNotShow.push_back(id - 13);
     if (buttonIdToSet >= 1 && buttonIdToSet <= 3) FillButton(buttonIdToSet, id);
 }
 
@@ -166,10 +178,14 @@ void LevelUpUpgradeScript::ChooseButton(int n) {
 
 int LevelUpUpgradeScript::ButtonId(int n) const {
     switch (n) {
-        case 1: return button1ID;
-        case 2: return button2ID;
-        case 3: return button3ID;
-        default: return 0;
+        case 1:
+            return button1ID;
+        case 2:
+            return button2ID;
+        case 3:
+            return button3ID;
+        default:
+            return 0;
     }
 }
 

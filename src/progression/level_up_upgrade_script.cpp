@@ -79,11 +79,15 @@ void LevelUpUpgradeScript::Upgrade(int id) {
     if (upgradeMenu) upgradeMenu->SetActive(false);
     if (chestScreen) chestScreen->SetActive(false);
     if (id >= 1 && id <= 13) {
-        if (WeaponController* w = Weapon(id)) w->Upgrade();
-        else Log::WarnOnce("weapon-missing-" + std::to_string(id), "weapon ", id, " is not built yet; upgrade skipped");
+        if (WeaponController* w = Weapon(id))
+            w->Upgrade();
+        else
+            Log::WarnOnce("weapon-missing-" + std::to_string(id), "weapon ", id, " is not built yet; upgrade skipped");
     } else if (id >= 14 && id <= 26) {
-        if (PassiveItem* item = Item(id - 13)) item->Upgrade();
-        else Log::WarnOnce("item-missing-" + std::to_string(id), "item ", id - 13, " is not built yet; upgrade skipped");
+        if (PassiveItem* item = Item(id - 13))
+            item->Upgrade();
+        else
+            Log::WarnOnce("item-missing-" + std::to_string(id), "item ", id - 13, " is not built yet; upgrade skipped");
     } else if (id == kHealthPotionOffer) {
         if (charHealth) charHealth->HealthUp(20);
     } else if (id == kGoldOffer) {
@@ -97,9 +101,13 @@ void LevelUpUpgradeScript::EnemyDeathCounter() {
     if (enemyDeathCounterText) enemyDeathCounterText->SetText(std::to_string(enemiesKilled));
 }
 
-bool LevelUpUpgradeScript::OfferScreenOpen() const { return upgradeMenu && upgradeMenu->ActiveSelf(); }
+bool LevelUpUpgradeScript::OfferScreenOpen() const {
+    return upgradeMenu && upgradeMenu->ActiveSelf();
+}
 
-bool LevelUpUpgradeScript::ChestScreenOpen() const { return chestScreen && chestScreen->ActiveSelf(); }
+bool LevelUpUpgradeScript::ChestScreenOpen() const {
+    return chestScreen && chestScreen->ActiveSelf();
+}
 
 bool LevelUpUpgradeScript::QueueIfBusy(Screen screen) {
     if (!OfferScreenOpen() && !ChestScreenOpen()) return false;
@@ -111,8 +119,10 @@ void LevelUpUpgradeScript::OpenNextQueued() {
     if (queuedScreens_.empty()) return;
     Screen next = queuedScreens_.front();
     queuedScreens_.pop_front();
-    if (next == Screen::Offers) OpenOffers();
-    else OpenChestNow();
+    if (next == Screen::Offers)
+        OpenOffers();
+    else
+        OpenChestNow();
 }
 
 void LevelUpUpgradeScript::HideContinueButton() {

@@ -53,7 +53,7 @@ public:
     // The rewarded advert of the open screen: it re-rolls the offers or re-draws the chest.
     std::string adUnitId;
     std::unique_ptr<RewardedAd> rewardedAd;
-    bool getRewardForUpgrade = false;  // true: the offer screen owns the advert; false: the chest
+    bool getRewardForUpgrade = false;   // true: the offer screen owns the advert; false: the chest
     Handle<GameObject> continueButton;  // the pause screen's continue control, hidden over our screens
 
     // Icons (sprite names): weapons by offer id - 1, items by offer id - 14, evolved weapons in
@@ -67,11 +67,11 @@ public:
     struct OfferButton {
         Handle<Button> button;
         Handle<GameObject> highlight;
-        Handle<Text> text;                                // name and description
-        Handle<LocalizedText> localization;               // its line
-        Handle<Text> levelDisplayer;                      // the level number
-        Handle<LocalizedText> levelDisplayerLocalization; // the level label's line
-        Handle<Image> image;                              // the icon
+        Handle<Text> text;                                 // name and description
+        Handle<LocalizedText> localization;                // its line
+        Handle<Text> levelDisplayer;                       // the level number
+        Handle<LocalizedText> levelDisplayerLocalization;  // the level label's line
+        Handle<Image> image;                               // the icon
     };
     Handle<GameObject> upgradeMenu;
     std::array<OfferButton, 3> offerButtons;  // button1 to button3

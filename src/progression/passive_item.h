@@ -13,11 +13,11 @@ class WeaponController;
 
 class PassiveItem : public Component {
 public:
-    int itemId = 0;          // 1 to 13; the offer id is itemId + 13
-    int currentLevel = 0;    // 0 = not owned
+    int itemId = 0;        // 1 to 13; the offer id is itemId + 13
+    int currentLevel = 0;  // 0 = not owned
     int maxLevel = 5;
     bool maxLeveled = false;
-    int currentItemSlot = 0; // 1-based HUD slot
+    int currentItemSlot = 0;  // 1-based HUD slot
 
     // The item's upgrade operation: one level by the protocol, nothing once at the top.
     void Upgrade();

@@ -31,7 +31,9 @@ EndGameController::EndGameController()
 
 EndGameController::~EndGameController() = default;
 
-void EndGameController::OnCreate() { Instance = this; }
+void EndGameController::OnCreate() {
+    Instance = this;
+}
 
 void EndGameController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -202,8 +204,8 @@ void EndGameController::SetFinishScreen() {
     const int gold = charHealth ? charHealth->currentGold : 0;
     const int evolved = charHealth ? charHealth->evolvedWepNumber : 0;
     const float multiplier = charHealth ? charHealth->goldIncomeMultiplier : 1;
-    totalGainedGold = float(heroLevel * 5) + float(gold) + float(minutes * 5) + float(evolved * 20) +
-                      float(completeLevelGoldAmount);
+    totalGainedGold =
+        float(heroLevel * 5) + float(gold) + float(minutes * 5) + float(evolved * 20) + float(completeLevelGoldAmount);
     totalGainedGoldAfterMultiplier = int(std::floor(multiplier * totalGainedGold));
 
     const int saved = Settings().Get(saved::Gold);
@@ -260,14 +262,18 @@ Routine EndGameController::TurnToMenu(int gameSaved) {
     Engine::Get().LoadScene(kMainMenuScene);
 }
 
-void EndGameController::HandleOnAdLoaded() { Log::Info("HandleAdLoaded event received"); }
+void EndGameController::HandleOnAdLoaded() {
+    Log::Info("HandleAdLoaded event received");
+}
 
 void EndGameController::HandleOnAdFailedToLoad(const std::string& message) {
     Log::Info("HandleFailedToReceiveAd event received with message: ", message);
     adShowFailed = true;
 }
 
-void EndGameController::HandleOnAdOpened() { Log::Info("HandleAdOpened event received"); }
+void EndGameController::HandleOnAdOpened() {
+    Log::Info("HandleAdOpened event received");
+}
 
 void EndGameController::HandleOnAdClosed() {
     Log::Info("HandleAdClosed event received");

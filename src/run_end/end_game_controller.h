@@ -31,8 +31,8 @@ public:
     std::string adUnitId;         // rewarded unit (the same as the offers')
     std::string adInterstitalId;  // interstitial unit
     Handle<Button> reviveButton;
-    std::unique_ptr<RewardedAd> rewardedAd;           // made at each death
-    std::unique_ptr<InterstitialAd> interstitialAd;   // made at the first frame
+    std::unique_ptr<RewardedAd> rewardedAd;          // made at each death
+    std::unique_ptr<InterstitialAd> interstitialAd;  // made at the first frame
     Handle<CharHealth> charHealth;
     int level = 1;    // the number of this level
     int minutes = 0;  // whole minutes survived, raised by the spawner

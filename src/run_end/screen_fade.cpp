@@ -8,11 +8,15 @@
 
 namespace hf {
 
-void ScreenFade::OnStart() { Apply(); }
+void ScreenFade::OnStart() {
+    Apply();
+}
 
 void ScreenFade::SetTrigger(std::string_view trigger) {
-    if (trigger == "goBlack") target_ = 1;
-    else if (trigger == "goTransparent") target_ = 0;
+    if (trigger == "goBlack")
+        target_ = 1;
+    else if (trigger == "goTransparent")
+        target_ = 0;
     Apply();
 }
 

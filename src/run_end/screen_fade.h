@@ -13,8 +13,8 @@ class Image;
 
 class ScreenFade : public Component {
 public:
-    Handle<Image> image;  // a full-screen black picture
-    float seconds = 1.5f;   // real seconds of one fade
+    Handle<Image> image;   // a full-screen black picture
+    float seconds = 1.5f;  // real seconds of one fade
 
     // "goBlack" or "goTransparent".
     void SetTrigger(std::string_view trigger);

@@ -1,10 +1,11 @@
 // The advert service and its providers: when events arrive, what a showing pays, and the
 // desktop's house advert with its real-time countdown.
+#include "platform/ads/ad_service.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/ads/ad_service.h"
 #include "platform/ads/desktop_ad_provider.h"
 #include "platform/ads/headless_ad_provider.h"
 #include "platform/ads/house_advert.h"

@@ -57,8 +57,10 @@ TEST_F(OfferTest, FullWeaponSlotsWithOneUpgradeableWeaponShowItAtMostOnce) {
         int weapons = int(std::count_if(ids.begin(), ids.end(), [](int id) { return id <= 13; }));
         EXPECT_LE(weapons, 1);
         for (int id : ids) {
-            if (id <= 13) EXPECT_EQ(id, 12) << "only the weapon below level 6";
-            else EXPECT_TRUE(id >= 14 && id <= 26) << "the rest fall back to items: " << id;
+            if (id <= 13)
+                EXPECT_EQ(id, 12) << "only the weapon below level 6";
+            else
+                EXPECT_TRUE(id >= 14 && id <= 26) << "the rest fall back to items: " << id;
         }
         seen = seen || std::count(ids.begin(), ids.end(), 12) == 1;
         Close();

@@ -18,11 +18,16 @@ TEST_F(ItemTest, EachItemRaisesItsStatByItsAmountPerLevel) {
         int offerId;
         float CharHealth::*stat;
         float perLevel;  // assets/data/items.toml
-    } cases[] = {{14, &CharHealth::armorPercent, 0.05f},          {15, &CharHealth::pickUpRangeMultiplier, 0.2f},
-                 {16, &CharHealth::damageMultiplier, 0.1f},       {18, &CharHealth::goldIncomeMultiplier, 0.1f},
-                 {19, &CharHealth::weaponEffectsMultiplier, 0.5f}, {20, &CharHealth::slowDownMultiplier, 0.05f},
-                 {21, &CharHealth::cooldownDecreaseMultiplier, 0.06f}, {22, &CharHealth::damageAreaMultiplier, 0.1f},
-                 {24, &CharHealth::experienceMultiplier, 0.1f},   {25, &CharHealth::projectileSpeedMultiplier, 0.1f},
+    } cases[] = {{14, &CharHealth::armorPercent, 0.05f},
+                 {15, &CharHealth::pickUpRangeMultiplier, 0.2f},
+                 {16, &CharHealth::damageMultiplier, 0.1f},
+                 {18, &CharHealth::goldIncomeMultiplier, 0.1f},
+                 {19, &CharHealth::weaponEffectsMultiplier, 0.5f},
+                 {20, &CharHealth::slowDownMultiplier, 0.05f},
+                 {21, &CharHealth::cooldownDecreaseMultiplier, 0.06f},
+                 {22, &CharHealth::damageAreaMultiplier, 0.1f},
+                 {24, &CharHealth::experienceMultiplier, 0.1f},
+                 {25, &CharHealth::projectileSpeedMultiplier, 0.1f},
                  {26, &CharHealth::criticalMultiplier, 0.03f}};
     for (const Case& c : cases) {
         const float before = health->*c.stat;

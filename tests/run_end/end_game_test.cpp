@@ -117,8 +117,8 @@ TEST_F(EndTest, AVictoryWritesTheUnlocksAndNeverLowersTheOpenedLevels) {
     engine.Settings().SetInt("OpenedLevels", 3);
     end->GameSuccessfullyFinished();
     Wait(3.1f);
-    for (const char* key : {"CanBuyTedoras", "CanBuyRavenSwordmaster", "CanBuyArakin", "CanBuyRavenlord", "CanBuyBarent",
-                            "BarentIsOpen"})
+    for (const char* key :
+         {"CanBuyTedoras", "CanBuyRavenSwordmaster", "CanBuyArakin", "CanBuyRavenlord", "CanBuyBarent", "BarentIsOpen"})
         EXPECT_EQ(engine.Settings().GetInt(key), 1) << key;
     EXPECT_EQ(engine.Settings().GetInt("OpenedLevels"), 3);
 

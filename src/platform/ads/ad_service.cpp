@@ -8,13 +8,17 @@ namespace {
 AdService* g_service = nullptr;
 }
 
-AdService::AdService(std::unique_ptr<AdProvider> provider) : provider_(std::move(provider)) { g_service = this; }
+AdService::AdService(std::unique_ptr<AdProvider> provider) : provider_(std::move(provider)) {
+    g_service = this;
+}
 
 AdService::~AdService() {
     if (g_service == this) g_service = nullptr;
 }
 
-AdService* AdService::Get() { return g_service; }
+AdService* AdService::Get() {
+    return g_service;
+}
 
 void AdService::SetProvider(std::unique_ptr<AdProvider> provider) {
     // Showings of the old provider can no longer end; their adverts hear that they closed.
@@ -53,7 +57,9 @@ void AdService::Deliver(uint64_t showingId, Report report, std::string why) {
         return;
     }
     switch (report) {
-        case Report::Opened: Queue(*ad, [](Advert& a) { a.Opening(); }); break;
+        case Report::Opened:
+            Queue(*ad, [](Advert& a) { a.Opening(); });
+            break;
         case Report::Rewarded:
             if (paid_[showingId]) return;
             paid_[showingId] = true;

@@ -36,7 +36,9 @@ void Advert::FailedToLoad(const AdError& error) {
     OnAdFailedToLoad.Invoke(error);
 }
 
-void Advert::Opening() { OnAdOpening.Invoke(); }
+void Advert::Opening() {
+    OnAdOpening.Invoke();
+}
 
 void Advert::FailedToShow(const AdError& error) {
     state_ = State::Failed;

@@ -14,10 +14,10 @@ class Text;
 
 class HouseAdvert : public Component {
 public:
-    Handle<Text> countdownText;       // whole seconds left
-    Handle<Button> closeButton;       // ends the showing
-    Handle<GameObject> countingLook;  // shown while the countdown runs
-    Handle<GameObject> finishedLook;  // shown once it has ended
+    Handle<Text> countdownText;                         // whole seconds left
+    Handle<Button> closeButton;                         // ends the showing
+    Handle<GameObject> countingLook;                    // shown while the countdown runs
+    Handle<GameObject> finishedLook;                    // shown once it has ended
     Handle<GameObject> rewardedLook, interstitialLook;  // parts of the counting look for each kind
 
     // Starts the showing with `seconds` of countdown.

@@ -21,7 +21,9 @@ void ScriptedAdProvider::Present(const AdShowing& showing) {
             showing.Opened();
             showing.Closed();
             break;
-        case Outcome::FailToShow: showing.Failed("scripted failure"); break;
+        case Outcome::FailToShow:
+            showing.Failed("scripted failure");
+            break;
         case Outcome::Hold:
             showing.Opened();
             held_ = showing;

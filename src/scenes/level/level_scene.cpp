@@ -180,7 +180,8 @@ void BuildLevel(Scene& s, int level) {
     auto& record = run.Add<LevelUpUpgradeScript>();
     auto& end = run.Add<EndGameController>();
     end.level = level;
-    end.completeLevelGoldAmount = Tuning::Load("data/run_end.toml").Int("completeLevelGold.level" + std::to_string(level), 100);
+    end.completeLevelGoldAmount =
+        Tuning::Load("data/run_end.toml").Int("completeLevelGold.level" + std::to_string(level), 100);
     BuildLevelHud(s, record, &music);
     BuildRunScreens(s, record, end);
 }

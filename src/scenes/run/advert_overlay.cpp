@@ -27,8 +27,7 @@ void BuildHouseAdvert(GameObject& root) {
     run_ui::Line(poster, "Tagline", {0.5f, 1}, {0, -262}, {1240, 80}, "advert", "3", 38);
     const char* heroes[] = {"hero/dovizaz/idle", "hero/mira/idle", "hero/artaz/idle", "hero/ravenlord/idle"};
     for (int i = 0; i < 4; ++i)
-        ui::Picture(poster, "Hero", {0.5f, 0.5f}, {-330 + i * 220.f, -20}, {160, 192}, heroes[i]).raycastTarget =
-            false;
+        ui::Picture(poster, "Hero", {0.5f, 0.5f}, {-330 + i * 220.f, -20}, {160, 192}, heroes[i]).raycastTarget = false;
 
     GameObject& counting = ui::Box(poster, "Counting", {0.5f, 0}, {0, 190}, {1100, 80});
     auto label = [&counting](const char* name, const char* line) {
@@ -47,12 +46,14 @@ void BuildHouseAdvert(GameObject& root) {
         run_ui::Line(poster, "Finished", {0.5f, 0}, {0, 190}, {1100, 80}, "advert", "5", 44, run_ui::kGold);
     advert.finishedLook = &done.Object();
 
-    advert.closeButton = &run_ui::TextButton(poster, "CloseButton", {0.5f, 0}, {0, 80}, {360, 100}, "advert", "6",
-                                              [] {}, Color::Bytes(220, 210, 200));
+    advert.closeButton = &run_ui::TextButton(
+        poster, "CloseButton", {0.5f, 0}, {0, 80}, {360, 100}, "advert", "6", [] {}, Color::Bytes(220, 210, 200));
 }
 
 }  // namespace
 
-void RegisterRunTemplates(Engine& engine) { engine.templates.Register("HouseAdvert", BuildHouseAdvert); }
+void RegisterRunTemplates(Engine& engine) {
+    engine.templates.Register("HouseAdvert", BuildHouseAdvert);
+}
 
 }  // namespace hf

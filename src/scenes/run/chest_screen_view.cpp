@@ -66,8 +66,9 @@ void BuildChestScreen(GameObject& canvas, LevelUpUpgradeScript& record) {
                                         [&record] { record.AcceptRandomedItem(); });
     accept.interactable = false;
     record.acceptButton = &accept;
-    Button& reroll = run_ui::TextButton(panel, "Reroll", {0.5f, 0}, {250, 82}, {340, 100}, "screens", "12",
-                                        [&record] { record.Reroll(); }, Color::Bytes(190, 160, 230));
+    Button& reroll = run_ui::TextButton(
+        panel, "Reroll", {0.5f, 0}, {250, 82}, {340, 100}, "screens", "12", [&record] { record.Reroll(); },
+        Color::Bytes(190, 160, 230));
     reroll.interactable = false;
     run_ui::AdvertBadge(reroll.Object());
     record.rerollButton = &reroll;

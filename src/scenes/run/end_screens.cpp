@@ -27,8 +27,9 @@ void BuildReviveScreen(GameObject& root, EndGameController& end) {
     revive.interactable = false;  // until the advert has loaded
     run_ui::AdvertBadge(revive.Object());
     end.reviveButton = &revive;
-    run_ui::TextButton(screen, "GiveUpButton", {0.5f, 0}, {0, 90}, {360, 96}, "endgame", "4",
-                       [&end] { end.GiveUpButton(); }, Color::Bytes(160, 156, 170));
+    run_ui::TextButton(
+        screen, "GiveUpButton", {0.5f, 0}, {0, 90}, {360, 96}, "endgame", "4", [&end] { end.GiveUpButton(); },
+        Color::Bytes(160, 156, 170));
     screen.SetActive(false);
 }
 

@@ -33,9 +33,12 @@ void BuildCard(GameObject& panel, LevelUpUpgradeScript& record, int n) {
     Button& button = card.Object().Add<Button>();
     button.pressedColor = Color::Bytes(230, 220, 200);
     button.onClick.AddListener([&record, n] {
-        if (n == 1) record.Button1();
-        else if (n == 2) record.Button2();
-        else record.Button3();
+        if (n == 1)
+            record.Button1();
+        else if (n == 2)
+            record.Button2();
+        else
+            record.Button3();
     });
     b.button = &button;
 
@@ -48,12 +51,12 @@ void BuildCard(GameObject& panel, LevelUpUpgradeScript& record, int n) {
     number.color = run_ui::kGold;
     b.levelDisplayer = &number;
 
-    LocalizedText& label = run_ui::Line(card.Object(), "LevelLabel", {0.5f, 1}, {0, -262}, {400, 46}, "upgrades", "4",
-                                        32, run_ui::kGold);
+    LocalizedText& label =
+        run_ui::Line(card.Object(), "LevelLabel", {0.5f, 1}, {0, -262}, {400, 46}, "upgrades", "4", 32, run_ui::kGold);
     b.levelDisplayerLocalization = &label;
 
-    LocalizedText& line = run_ui::Line(card.Object(), "Text", {0.5f, 0}, {0, 140}, {kCardW - 50, 250}, "upgrades",
-                                       "11", 32, run_ui::kCream);
+    LocalizedText& line = run_ui::Line(card.Object(), "Text", {0.5f, 0}, {0, 140}, {kCardW - 50, 250}, "upgrades", "11",
+                                       32, run_ui::kCream);
     line.Object().Get<Text>()->outlineWidth = 0;  // dark card behind; an outline would only blur it
     b.localization = &line;
     b.text = line.Object().Get<Text>();
@@ -75,8 +78,9 @@ void BuildOfferScreen(GameObject& canvas, LevelUpUpgradeScript& record) {
     confirm.interactable = false;
     record.lastSelectButton = &confirm;
 
-    Button& reroll = run_ui::TextButton(panel, "Reroll", {1, 0}, {-230, 92}, {340, 96}, "screens", "4",
-                                        [&record] { record.RerollUpgrades(); }, Color::Bytes(190, 160, 230));
+    Button& reroll = run_ui::TextButton(
+        panel, "Reroll", {1, 0}, {-230, 92}, {340, 96}, "screens", "4", [&record] { record.RerollUpgrades(); },
+        Color::Bytes(190, 160, 230));
     run_ui::AdvertBadge(reroll.Object());
     record.rerollUpgradesButton = &reroll;
 

@@ -36,9 +36,8 @@ Button& TextButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, 
     Button& b = bg.Object().Add<Button>();
     b.disabledColor = Color(0.45f, 0.42f, 0.42f, 0.75f);
     b.onClick.AddListener(std::move(onClick));
-    LocalizedText& label =
-        Line(bg.Object(), "Label", {0.5f, 0.5f}, {0, 2}, {size.x - 24, size.y - 10}, table, std::move(id),
-             size.y < 105 ? 36.f : 40.f, kCream);
+    LocalizedText& label = Line(bg.Object(), "Label", {0.5f, 0.5f}, {0, 2}, {size.x - 24, size.y - 10}, table,
+                                std::move(id), size.y < 105 ? 36.f : 40.f, kCream);
     label.Object().Get<Text>()->wrap = false;  // a caption stays on one line
     return b;
 }

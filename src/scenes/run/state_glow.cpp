@@ -16,7 +16,9 @@ void StateGlow::OnStart() {
         if (o) o->SetActive(Glowing());
 }
 
-bool StateGlow::Glowing() const { return animator && animator->IsInState(state); }
+bool StateGlow::Glowing() const {
+    return animator && animator->IsInState(state);
+}
 
 void StateGlow::LateTick(float) {
     const float dt = Time().unscaledDeltaTime;

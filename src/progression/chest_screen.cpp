@@ -31,7 +31,7 @@ void LevelUpUpgradeScript::OpenChest() {
 void LevelUpUpgradeScript::OpenChestNow() {
     canReroll = true;
     LoadAdvert(false);
-    SetChestAnimations(false, false);
+    RestartChestAnimations();
     PauseRun();
     HideContinueButton();
     if (chestScreen) chestScreen->SetActive(true);
@@ -40,6 +40,14 @@ void LevelUpUpgradeScript::OpenChestNow() {
     idsToRandom.clear();
     StopRoutine(drawing_);
     drawing_ = StartRoutine(ChestRoutine());
+}
+
+void LevelUpUpgradeScript::RestartChestAnimations() {
+    // Back to the closed chest, as a screen shown anew starts its animations over; the draw
+    // then opens it again.
+    for (Animator* a : {chestAnim.Get(), chestHeadAnim.Get(), effectAnim.Get()})
+        if (a) a->Rebind();
+    SetChestAnimations(false, false);
 }
 
 void LevelUpUpgradeScript::SetChestAnimations(bool open, bool effect) {

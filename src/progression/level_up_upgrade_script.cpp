@@ -151,6 +151,7 @@ void LevelUpUpgradeScript::HandleUserEarnedReward() {
     idsToRandom.clear();
     if (acceptButton) acceptButton->interactable = false;
     canReroll = false;
+    RestartChestAnimations();
     StopRoutine(drawing_);
     drawing_ = StartRoutine(ChestRoutine());
 }

@@ -171,6 +171,7 @@ private:
     void OpenChestNow();
     Routine ChestRoutine();
     void SetChestAnimations(bool open, bool effect);
+    void RestartChestAnimations();
     void ShowChestReward();
 
     Handle<CharHealth> charHealth;

@@ -57,6 +57,11 @@ TEST_F(ChestTest, NothingToImproveGivesGoldWithTheEmptyNameAndTheGoldLine) {
     EXPECT_FALSE(record->ChestScreenOpen());
     EXPECT_FALSE(record->chestAnim->GetBool("openChest"));
     EXPECT_FALSE(record->effectAnim->GetBool("castEffect"));
+
+    record->OpenChest();
+    Step();
+    EXPECT_EQ(record->chestAnim->CurrentState(), "opening") << "the next chest opens from closed";
+    Wait(3.1f);
 }
 
 TEST_F(ChestTest, MirasBowAtLevelSixEvolvesWithItsOwnNameAndIcon) {
@@ -176,6 +181,7 @@ TEST_F(ChestTest, OneReDrawPerChestForAWatchedAdvert) {
     EXPECT_FALSE(record->acceptButton->interactable) << "drawing again";
     EXPECT_TRUE(record->chestAnim->GetBool("openChest"));
     EXPECT_EQ(engine.time.timeScale, 0);
+    EXPECT_EQ(record->chestAnim->CurrentState(), "opening") << "the chest opens again";
     Wait(3.1f);
     EXPECT_TRUE(record->acceptButton->interactable);
     record->Reroll();

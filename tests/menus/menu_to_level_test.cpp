@@ -1,0 +1,44 @@
+#include "hero/char_health.h"
+#include "menus/menu_fixture.h"
+#include "menus/saved_keys.h"
+
+namespace hf {
+namespace {
+
+using MenuToLevel = test::MenuTest;
+
+// The player buys Mira, starts the first level with her, plays a little and comes back to a menu
+// that shows the run's gold.
+TEST_F(MenuToLevel, TheChosenHeroPlaysTheChosenLevelAndTheRunsGoldComesBack) {
+    store().Set(saved::Gold, 50);
+    OpenMenu();
+    Tap(test::HeroButton(2));
+    Tap(std::string(test::kHeroPanel) + "/PurchaseButton");
+    Tap(std::string(test::kHeroPanel) + "/ContinueButton");
+    Tap(test::LevelButton(1));
+    Tap(std::string(test::kLevelPanel) + "/StartButton");
+    EXPECT_TRUE(Shown("Overlays/Loading")) << "the hint covers the menu while the level loads";
+    Step(3);
+    ASSERT_EQ(engine.ActiveSceneIndex(), 1);
+    GameObject* hero = engine.ActiveScene().FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->Get<CharHealth>()->charIsMira);
+    Step(120, 0.02f);
+
+    // Leaving a saved run adds its gold and loads the menu. The end screen does exactly this;
+    // until it is merged this test plays its part through the settings store.
+    const int runGold = 37;
+    store().Set(saved::Gold, store().Get(saved::Gold) + runGold);
+    engine.LoadScene(0);
+    Step(2);
+    ASSERT_EQ(engine.ActiveSceneIndex(), 0);
+    menu = engine.ActiveScene().FindComponent<MainMenuController>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->goldAmount, 20 + runGold);
+    EXPECT_EQ(TextOf("Top/TopBar/Gold/Amount/Amount"), std::to_string(20 + runGold));
+    EXPECT_EQ(menu->CharButtonImagesList[1]->color, Color::White()) << "Mira stays bought";
+    EXPECT_EQ(store().Get(saved::SelectedHero), 2);
+}
+
+}  // namespace
+}  // namespace hf

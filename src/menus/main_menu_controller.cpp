@@ -52,7 +52,7 @@ const std::string& MainMenuController::WeaponPicture(int heroNumber) const {
 }
 
 void MainMenuController::OnStart() {
-    // The advert service starts with the menu once it is part of the platform.
+    // The advert service is an engine module, ready before the first scene: nothing to start here.
     ShowGold();
     Show(priceGoldImage, false);
     if (Button* b = ButtonOf(continueButton)) b->interactable = false;

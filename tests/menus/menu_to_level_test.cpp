@@ -1,4 +1,5 @@
 #include "hero/char_health.h"
+#include "run_end/end_game_controller.h"
 #include "menus/menu_fixture.h"
 #include "menus/saved_keys.h"
 
@@ -6,6 +7,20 @@ namespace hf {
 namespace {
 
 using MenuToLevel = test::MenuTest;
+
+// Leaves the run with its gold saved, as the end screen's button does. Where the end screen is not
+// part of the build yet, this does its part through the settings store and loads the menu.
+template <class End>
+void LeaveRunSaving(End* end, int runGold) {
+    if constexpr (requires { end->TurnToMenuButton(1); end->totalGainedGoldAfterMultiplier = runGold; }) {
+        ASSERT_NE(end, nullptr);
+        end->totalGainedGoldAfterMultiplier = runGold;
+        end->TurnToMenuButton(1);
+    } else {
+        Settings().Set(saved::Gold, Settings().Get(saved::Gold) + runGold);
+        Engine::Get().LoadScene(0);
+    }
+}
 
 // The player buys Mira, starts the first level with her, plays a little and comes back to a menu
 // that shows the run's gold.
@@ -25,12 +40,9 @@ TEST_F(MenuToLevel, TheChosenHeroPlaysTheChosenLevelAndTheRunsGoldComesBack) {
     EXPECT_TRUE(hero->Get<CharHealth>()->charIsMira);
     Step(120, 0.02f);
 
-    // Leaving a saved run adds its gold and loads the menu. The end screen does exactly this;
-    // until it is merged this test plays its part through the settings store.
     const int runGold = 37;
-    store().Set(saved::Gold, store().Get(saved::Gold) + runGold);
-    engine.LoadScene(0);
-    Step(2);
+    LeaveRunSaving(EndGameController::Instance, runGold);
+    Step(10);
     ASSERT_EQ(engine.ActiveSceneIndex(), 0);
     menu = engine.ActiveScene().FindComponent<MainMenuController>();
     ASSERT_NE(menu, nullptr);

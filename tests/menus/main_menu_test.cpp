@@ -192,6 +192,8 @@ TEST_F(MainMenu, StartingFadesTheMusicAndShowsAHint) {
     OpenMenu();
     AudioSource* music = menu->music.Get();
     ASSERT_NE(music, nullptr);
+    ASSERT_NE(music->clip, nullptr);
+    EXPECT_EQ(music->clip->id, "menu");
     EXPECT_TRUE(music->IsPlaying());
     menu->lowerMusicVolume = true;
     Step(30, 1 / 60.0f);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "app/game_app.h"
@@ -82,7 +83,6 @@ protected:
         ASSERT_TRUE(Renderer::Get()->SavePng(std::string(dir) + "/" + name + ".png")) << name;
     }
 
-    std::vector<std::string> journal;
     Engine engine;
     MainMenuController* menu = nullptr;
 };

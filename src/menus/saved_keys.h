@@ -9,7 +9,11 @@
 //   <Hero>IsOpen         the menu writes 1 on purchase (Barent's: end of run, colour only)
 //   CanBuy<Hero>         end of run writes 1 on a victory; the menu hides heroes at 0
 //   Has<Upgrade>         the menu adds one level per purchase; the hero applies them at start
-//   MusicVolume/SFXVolume, Effects, HighQualityPP, LanguageID   the options panel
+//   MusicVolume/SFXVolume  the options panel stores them when it closes and reads them when it opens
+//   Effects              the options toggle writes it; the options panel and the ghost trail read it
+//   HighQualityPP        the options toggle writes it; the post-processing choice reads it per scene
+//   LanguageID           the language chooser writes and reads it
+// Nothing else is saved: a run in progress never is.
 #include <array>
 #include <string_view>
 
@@ -44,6 +48,15 @@ inline constexpr IntKey CanBuyArakin{"CanBuyArakin", 0};
 inline constexpr IntKey CanBuyRavenlord{"CanBuyRavenlord", 0};
 inline constexpr IntKey CanBuyRavenSwordmaster{"CanBuyRavenSwordmaster", 0};
 inline constexpr IntKey CanBuyBarent{"CanBuyBarent", 0};
+
+// The two flags by hero number (index number - 1); nullptr where the hero has none: Dovizaz is
+// always owned, and Dovizaz, Mira, Artaz and DarkMage are always offered.
+inline constexpr std::array<const IntKey*, 9> HeroOwnedFlags{
+    nullptr,         &MiraIsOpen,      &ArtazIsOpen,           &DarkMageIsOpen, &TedorasIsOpen,
+    &ArakinIsOpen,   &RavenlordIsOpen, &RavenSwordMasterIsOpen, &BarentIsOpen};
+inline constexpr std::array<const IntKey*, 9> HeroOfferedFlags{
+    nullptr,        nullptr,          nullptr,                 nullptr, &CanBuyTedoras,
+    &CanBuyArakin,  &CanBuyRavenlord, &CanBuyRavenSwordmaster, &CanBuyBarent};
 
 // Permanent upgrades: levels bought. The menu enforces the maxima.
 struct UpgradeKey {

@@ -7,6 +7,7 @@
 #include "scenes/demo/render_demo.h"
 #include "scenes/hero_templates.h"
 #include "scenes/level/level_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/run/run_screens.h"
 
 namespace hf {
@@ -15,8 +16,7 @@ void RegisterGameScenes(Engine& engine, const Options& options) {
     InstallAds(engine, options.headless);
     RegisterHeroTemplates(engine);
     RegisterRunTemplates(engine);
-    // The main menu is not built yet: scene 0 goes straight on to the first level.
-    engine.RegisterScene(0, "MainMenu", [&engine](Scene&) { engine.LoadScene(1); });
+    engine.RegisterScene(0, "MainMenu", BuildMainMenu);
     for (int level = 1; level <= 3; ++level)
         engine.RegisterScene(level, "Level" + std::to_string(level), [level](Scene& s) { BuildLevel(s, level); });
     // Not part of the game: shows the drawing and UI pieces (hordefall --scene 90).

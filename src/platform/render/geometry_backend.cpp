@@ -20,10 +20,42 @@ SDL_BlendMode ToSdl(BlendMode b) {
             return SDL_BLENDMODE_BLEND;
     }
 }
-SDL_Color ToSdl(Color32 c) {
-    return {c.r, c.g, c.b, c.a};
+SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
+
+// SDL's software renderer (headless screenshots, machines without a graphics driver) overflows on
+// a textured triangle of several hundred pixels whose texels lie far into the atlas: it draws
+// texels from elsewhere, then crashes. Large quads are therefore drawn as a grid of smaller ones.
+constexpr float kMaxQuadPixels = 256;
+
+SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto byte = [&](Uint8 x, Uint8 y) { return Uint8(std::lround(mix(float(x), float(y)))); };
+    return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+            {byte(a.color.r, b.color.r), byte(a.color.g, b.color.g), byte(a.color.b, b.color.b),
+             byte(a.color.a, b.color.a)},
+            {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
 }
 }  // namespace
+
+// Corners in the order bottom-left, bottom-right, top-right, top-left.
+void GeometryBackend::AddQuad(const SDL_Vertex (&c)[4]) {
+    auto span = [](const SDL_FPoint& a, const SDL_FPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); };
+    const float longest = std::max({span(c[0].position, c[1].position), span(c[0].position, c[3].position),
+                                    span(c[1].position, c[2].position), span(c[3].position, c[2].position)});
+    const int n = std::clamp(int(std::ceil(longest / kMaxQuadPixels)), 1, 16);
+    // An (n + 1) by (n + 1) grid of vertices over the quad, row by row from the first edge.
+    const int base = int(vertices_.size());
+    for (int row = 0; row <= n; ++row) {
+        float t = float(row) / float(n);
+        SDL_Vertex left = Lerp(c[0], c[3], t), right = Lerp(c[1], c[2], t);
+        for (int col = 0; col <= n; ++col) vertices_.push_back(Lerp(left, right, float(col) / float(n)));
+    }
+    for (int row = 0; row < n; ++row)
+        for (int col = 0; col < n; ++col) {
+            int bl = base + row * (n + 1) + col, br = bl + 1, tl = bl + n + 1, tr = tl + 1;
+            for (int k : {bl, br, tr, bl, tr, tl}) indices_.push_back(k);
+        }
+}
 
 GeometryBackend::GeometryBackend(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
 
@@ -105,14 +137,14 @@ int GeometryBackend::Render(const DrawList& list, const SpriteAtlas& atlas) {
         indices_.clear();
         for (uint32_t i = 0; i < b.count; ++i) {
             const DrawItem& it = list.Sorted(b.first + i);
-            int base = int(vertices_.size());
             const float us[4] = {it.u0, it.u1, it.u1, it.u0};
             const float vs[4] = {it.v1, it.v1, it.v0, it.v0};
+            SDL_Vertex corner[4];
             for (int c = 0; c < 4; ++c) {
                 Vec2 p = ToPixels(list, it.space, it.corners[c]);
-                vertices_.push_back({{p.x, p.y}, ToSdl(it.colors[c]), {us[c] / ps.x, vs[c] / ps.y}});
+                corner[c] = {{p.x, p.y}, ToSdl(it.colors[c]), {us[c] / ps.x, vs[c] / ps.y}};
             }
-            for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+            AddQuad(corner);
         }
         SDL_SetTextureBlendMode(tex, ToSdl(b.blend));
         SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),

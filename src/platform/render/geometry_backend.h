@@ -28,6 +28,7 @@ private:
     void Upload(const SpriteAtlas& atlas);
     Vec2 ToPixels(const DrawList& list, DrawSpace space, Vec2 p) const;
     int DrawText(const DrawList& list, const DrawItem& item);
+    void AddQuad(const SDL_Vertex (&corners)[4]);
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Texture*> pages_;

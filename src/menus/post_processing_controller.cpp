@@ -1,0 +1,16 @@
+#include "menus/post_processing_controller.h"
+
+#include "menus/saved_keys.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+
+namespace hf {
+
+void PostProcessingController::OnStart() {
+    const int quality = Settings().Get(saved::HighQualityPP);
+    if (quality != 0 && quality != 1) return;
+    if (GameObject* high = ppHQ.Get()) high->SetActive(quality == 1);
+    if (GameObject* low = ppLQ.Get()) low->SetActive(quality == 0);
+}
+
+}  // namespace hf

@@ -1,0 +1,9 @@
+#pragma once
+namespace hf {
+
+class Scene;
+
+// Scene 0: the main menu.
+void BuildMainMenu(Scene& scene);
+
+}  // namespace hf

@@ -25,6 +25,8 @@ std::string UsageText() {
            "  --data-dir DIR      folder for settings, log and screenshots\n"
            "  --screenshot FILE   write the last drawn frame to FILE (PNG) when the run ends\n"
            "  --dev-keys          turn on the developer keys (debug shortcuts; movement then on the arrows only)\n"
+           "  --minute M          development: start a level with its clock at minute M (0-20), its tier and\n"
+           "                      mini-bosses as they would stand then\n"
            "  --help              show this text\n";
 }
 
@@ -57,6 +59,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return {std::nullopt, "--seed needs a whole number, 0 or more"};
             o.seedGiven = true;
+        } else if (a == "--minute") {
+            if (!value(v) || !ParseNumber(v, o.startMinute) || o.startMinute < 0 || o.startMinute > 20)
+                return {std::nullopt, "--minute needs a whole minute from 0 to 20"};
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
         } else if (a == "--screenshot") {

@@ -20,6 +20,7 @@ struct Options {
     std::string dataDir;  // empty: the platform's per-user folder
     std::string screenshot;
     bool devKeys = false;
+    int startMinute = 0;  // development: a level starts with its clock at this minute
 };
 
 struct ParseResult {

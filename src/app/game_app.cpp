@@ -8,12 +8,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/core/engine.h"
 #include "app/presentation.h"
+#include "enemies/enemy_movement.h"
+#include "platform/core/engine.h"
 #include "platform/audio/install_audio.h"
 #include "platform/core/log.h"
 #include "platform/physics/install_physics.h"
 #include "platform/render/renderer.h"
+#include "progression/level_up_upgrade_script.h"
+#include "run_end/end_game_controller.h"
 #include "scenes/game_scenes.h"
 
 namespace hf {
@@ -57,14 +60,22 @@ void RunHeadless(Engine& engine, const Options& options) {
     std::vector<double> frameMs;
     frameMs.reserve(size_t(std::max(0L, frames)));
     using Clock = std::chrono::steady_clock;
+    int peakEnemies = 0;
     for (long f = 0; f < frames && !engine.QuitRequested(); ++f) {
         auto start = Clock::now();
         engine.Frame(options.fixedDt);
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        peakEnemies = std::max(peakEnemies, EnemyMovement::AliveCount());
+        // A run ends with its outcome (the hero fell or the boss did); nothing moves after it.
+        if (!engine.report.Get("outcome").empty()) break;
     }
     engine.report.Set("frames", int64_t(frameMs.size()));
     engine.report.Set("frame_ms_median", Percentile(frameMs, 0.5));
     engine.report.Set("frame_ms_p99", Percentile(frameMs, 0.99));
+    engine.report.Set("minutes", EndGameController::Instance ? EndGameController::Instance->minutes : 0);
+    engine.report.Set("kills", LevelUpUpgradeScript::Instance ? LevelUpUpgradeScript::Instance->enemiesKilled : 0);
+    engine.report.Set("peak_enemies", peakEnemies);
+    if (engine.report.Get("outcome").empty()) engine.report.Set("outcome", "timeout");
 }
 
 int RunGame(const Options& options) {

@@ -80,6 +80,11 @@ void LevelUpUpgradeScript::LevelUpUpgrade() {
     Log::WarnOnce("no-offer-screen", "level-up offers are not available yet");
 }
 
+void LevelUpUpgradeScript::OpenChest() {
+    // The chest screen is not part of the game yet: a chest is picked up and grants nothing.
+    Log::WarnOnce("no-chest-screen", "chests are not available yet");
+}
+
 void LevelUpUpgradeScript::EnemyDeathCounter() {
     enemiesKilled += 1;
     if (enemyDeathCounterText) enemyDeathCounterText->SetText(std::to_string(enemiesKilled));

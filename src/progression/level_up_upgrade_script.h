@@ -50,6 +50,8 @@ public:
     void LevelUpUpgrade();
     // Counts one killed enemy and shows the count.
     void EnemyDeathCounter();
+    // A chest was picked up; the chest screen comes with the chest issue.
+    void OpenChest();
 
     // Owners by offer id, found at creation (empty where a weapon or item does not exist).
     WeaponController* Weapon(int offerId) const;

@@ -26,4 +26,10 @@ void EndGameController::GameLost(bool /*freeRevive*/) {
     Log::Info("the hero died at minute ", minutes);
 }
 
+void EndGameController::GameSuccessfullyFinished() {
+    gameLost = false;
+    Engine::Get().report.Set("outcome", "victory");
+    Log::Info("the boss fell at minute ", minutes);
+}
+
 }  // namespace hf

@@ -23,6 +23,9 @@ public:
 
     // The hero died; a free revive is Artaz's first.
     void GameLost(bool freeRevive);
+    // The boss died: the run is won. The victory screens and the unlocks come with the end-of-run
+    // screens (the routine GameSuccessNumerator); until then the outcome is only recorded.
+    void GameSuccessfullyFinished();
 };
 
 }  // namespace hf

@@ -22,6 +22,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "progression/level_up_upgrade_script.h"
 #include "run_end/end_game_controller.h"
+#include "scenes/enemies/spawner_assembly.h"
 #include "scenes/level/follow_height.h"
 #include "scenes/level/level_hud.h"
 
@@ -178,6 +179,7 @@ void BuildLevel(Scene& s, int level) {
     auto& record = run.Add<LevelUpUpgradeScript>();
     run.Add<EndGameController>().level = level;
     BuildLevelHud(s, record, &music);
+    BuildSpawner(s, level);
 }
 
 }  // namespace hf

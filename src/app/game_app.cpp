@@ -11,6 +11,8 @@
 
 #include "app/autoplayer.h"
 #include "app/presentation.h"
+#include "enemies/enemy_movement.h"
+#include "platform/core/engine.h"
 #include "platform/audio/install_audio.h"
 #include "hero/char_health.h"
 #include "menus/saved_keys.h"
@@ -20,6 +22,8 @@
 #include "platform/core/scene.h"
 #include "platform/physics/install_physics.h"
 #include "platform/render/renderer.h"
+#include "progression/level_up_upgrade_script.h"
+#include "run_end/end_game_controller.h"
 #include "scenes/game_scenes.h"
 
 namespace hf {
@@ -64,20 +68,44 @@ void RunHeadless(Engine& engine, const Options& options) {
     std::vector<double> frameMs;
     frameMs.reserve(size_t(std::max(0L, frames)));
     using Clock = std::chrono::steady_clock;
+    // What the run showed last: once it is over and left, the level and its objects are gone.
+    Handle<CharHealth> hero;
+    int heroLevel = 0, minutes = 0, kills = 0, peakEnemies = 0;
+    float heroHealth = 0;
+    bool playedALevel = false;
     for (long f = 0; f < frames && !engine.QuitRequested(); ++f) {
         auto start = Clock::now();
         engine.Frame(options.fixedDt);
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        peakEnemies = std::max(peakEnemies, EnemyMovement::AliveCount());
+        int scene = engine.ActiveSceneIndex();
+        if (scene >= 1 && scene <= 3) {
+            playedALevel = true;
+            if (!hero)
+                if (GameObject* h = engine.ActiveScene().FindWithTag("Player")) hero = h->Get<CharHealth>();
+            if (hero) heroLevel = hero->level, heroHealth = hero->Health;
+            if (EndGameController::Instance) minutes = EndGameController::Instance->minutes;
+            if (LevelUpUpgradeScript::Instance) kills = LevelUpUpgradeScript::Instance->enemiesKilled;
+        } else if (playedALevel && scene == 0) {
+            break;  // the run is over and its end screen was left
+        }
+        // Without the autoplayer nobody answers the end screens: the outcome ends the run.
+        std::string outcome = engine.report.Get("outcome");
+        if (!options.bot && (outcome == "\"defeat\"" || outcome == "\"victory\"")) break;
     }
     engine.report.Set("hero", engine.Settings().Get(saved::SelectedHero));
-    if (GameObject* hero = engine.ActiveScene().FindWithTag("Player"))
-        if (auto* health = hero->Get<CharHealth>()) {
-            engine.report.Set("level", health->level);
-            engine.report.Set("health", double(health->Health));
-        }
+    if (heroLevel > 0) {
+        engine.report.Set("level", heroLevel);
+        engine.report.Set("health", double(heroHealth));
+    }
     engine.report.Set("frames", int64_t(frameMs.size()));
     engine.report.Set("frame_ms_median", Percentile(frameMs, 0.5));
     engine.report.Set("frame_ms_p99", Percentile(frameMs, 0.99));
+    engine.report.Set("minutes", minutes);
+    engine.report.Set("kills", kills);
+    engine.report.Set("peak_enemies", peakEnemies);
+    std::string outcome = engine.report.Get("outcome");
+    if (outcome.empty() || outcome == "\"running\"") engine.report.Set("outcome", "timeout");
 }
 
 namespace {

@@ -27,6 +27,8 @@ std::string UsageText() {
            "  --hero N            play hero N (1-9); kept as the selected hero\n"
            "  --bot               let the autoplayer play (steers, picks offers, accepts chests)\n"
            "  --dev-keys          turn on the developer keys (debug shortcuts; movement then on the arrows only)\n"
+           "  --minute M          development: start a level with its clock at minute M (0-20), its tier and\n"
+           "                      mini-bosses as they would stand then\n"
            "  --help              show this text\n";
 }
 
@@ -65,6 +67,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--hero") {
             if (!value(v) || !ParseNumber(v, o.hero) || o.hero < 1 || o.hero > 9)
                 return {std::nullopt, "--hero needs a hero number from 1 to 9"};
+        } else if (a == "--minute") {
+            if (!value(v) || !ParseNumber(v, o.startMinute) || o.startMinute < 0 || o.startMinute > 20)
+                return {std::nullopt, "--minute needs a whole minute from 0 to 20"};
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
         } else if (a == "--screenshot") {

@@ -22,6 +22,7 @@ struct Options {
     bool devKeys = false;
     bool bot = false;  // headless: the autoplayer plays the run
     int hero = 0;  // 0: keep the stored "SelectedHero"
+    int startMinute = 0;  // development: a level starts with its clock at this minute
 };
 
 struct ParseResult {

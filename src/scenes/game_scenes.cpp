@@ -3,8 +3,12 @@
 #include <string>
 
 #include "platform/ads/install_ads.h"
+#include "enemies/spawner.h"
 #include "platform/core/engine.h"
 #include "scenes/demo/render_demo.h"
+#include "scenes/enemies/enemy_templates.h"
+#include "scenes/enemies/pickup_templates.h"
+#include "scenes/enemies/prop_templates.h"
 #include "scenes/hero_templates.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/menu/menu_scene.h"
@@ -15,10 +19,18 @@ namespace hf {
 void RegisterGameScenes(Engine& engine, const Options& options) {
     InstallAds(engine, options.headless);
     RegisterHeroTemplates(engine);
+    RegisterEnemyTemplates(engine);
+    RegisterPickupTemplates(engine);
+    RegisterPropTemplates(engine);
     RegisterRunTemplates(engine);
     engine.RegisterScene(0, "MainMenu", BuildMainMenu);
     for (int level = 1; level <= 3; ++level)
-        engine.RegisterScene(level, "Level" + std::to_string(level), [level](Scene& s) { BuildLevel(s, level); });
+        engine.RegisterScene(level, "Level" + std::to_string(level), [level, minute = options.startMinute](Scene& s) {
+            BuildLevel(s, level);
+            // --minute: the clock jumps ahead once the run has started.
+            if (GameObject* spawner = s.Find("Spawner"))
+                if (auto* clock = spawner->Get<Spawner>()) clock->skipMinutesAtStart = minute;
+        });
     // Not part of the game: shows the drawing and UI pieces (hordefall --scene 90).
     engine.RegisterScene(kRenderDemoScene, "RenderDemo", BuildRenderDemo);
 }

@@ -1,3 +1,4 @@
+#include "enemies/spawner.h"
 #include "hero/ghost_effect.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/physics_world.h"
@@ -39,6 +40,7 @@ TEST_F(LevelTest, TheStickMovesAtFullSpeedPastTheDeadZoneAndTurnsTheHeroInsideIt
 
 TEST_F(LevelTest, TheEnemySearchGrowsToThirtyAndTightensToTheNearestPlusFive) {
     Start();
+    Spawner::Instance->Object().SetActive(false);  // an empty field
     EXPECT_NEAR(movement->OverlapRadius, 1 + 5 * 0.02f, 1e-4);
     Step(50);
     EXPECT_NEAR(movement->OverlapRadius, 1 + 5 * 1.02f, 1e-3);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "platform/i18n/localization.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,10 @@ namespace fs = std::filesystem;
 
 class LocalizationTest : public test::EngineTest {
 protected:
-    LocalizationTest() : dir(fs::temp_directory_path() / "hf-lang-test") {
+    // A folder per test and process: ctest runs the tests side by side.
+    LocalizationTest()
+        : dir(fs::temp_directory_path() / ("hf-lang-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::create_directories(dir);
         Write("languages.toml", "languages = [\"en\", \"es\"]\n");
         Write("en.toml", "name = \"English\"\n[buffs]\n\"3\" = \"Invulnerable\"\n\"4\" = \"Swift\"\n");

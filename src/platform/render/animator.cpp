@@ -24,8 +24,10 @@ void Animator::LateTick(float dt) {
 }
 
 void Animator::SetController(std::string_view name) {
-    controllerName_ = std::string(name);
-    auto c = AnimatorControllers::Find(name);
+    // `name` may be a view of controllerName_ itself (OnCreate passes it), so copy it first.
+    std::string owned(name);
+    auto c = AnimatorControllers::Find(owned);
+    controllerName_ = std::move(owned);
     if (c) SetController(std::move(c));
 }
 

@@ -11,6 +11,7 @@
 #include "progression/level_up_upgrade_script.h"
 #include "progression/song_title.h"
 #include "progression/stat_bar.h"
+#include "scenes/enemies/pause_screen.h"
 #include "scenes/ui_kit.h"
 
 namespace hf {
@@ -44,8 +45,8 @@ void BuildSlots(GameObject& canvas, const char* name, float y, std::array<Handle
     }
 }
 
-void BuildStatsPanel(GameObject& canvas) {
-    GameObject& panel = ui::Box(canvas, "StatsPanel", {0.5f, 0.5f}, {-520, -40}, {560, 720});
+void BuildStatsPanel(GameObject& parent) {
+    GameObject& panel = ui::Box(parent, "StatsPanel", {0.5f, 0.5f}, {-520, -40}, {560, 720});
     Image& bg = panel.Add<Image>("ui/panel");
     bg.sliceBorder = 6;
     bg.slicePixelSize = 4;
@@ -63,7 +64,13 @@ void BuildStatsPanel(GameObject& canvas) {
         number.color = Color::Bytes(255, 220, 120);
         stats.statTMPs[size_t(i)] = &number;
     }
-    panel.SetActive(false);
+}
+
+// Minutes and seconds either side of the colon; the spawner writes them.
+void BuildRunClock(GameObject& canvas) {
+    Text& colon = ui::Label(canvas, "RunClock", {0.5f, 1}, {0, -100}, {300, 70}, ":", 52);
+    ui::Label(colon.Object(), "Minutes", {0.5f, 0.5f}, {-50, 0}, {90, 70}, "00", 52, TextAlign::Right);
+    ui::Label(colon.Object(), "Seconds", {0.5f, 0.5f}, {50, 0}, {90, 70}, "00", 52, TextAlign::Left);
 }
 
 void BuildJoystick(GameObject& canvas) {
@@ -95,13 +102,14 @@ void BuildLevelHud(Scene& scene, LevelUpUpgradeScript& record, MusicController* 
     Text& kills = ui::Label(canvas, "KillCount", {1, 1}, {-110, -100}, {160, 60}, "0", 40, TextAlign::Left);
     record.enemyDeathCounterText = &kills;
 
-    ui::Label(canvas, "RunClock", {0.5f, 1}, {0, -100}, {300, 70}, "00:00", 52);
+    BuildRunClock(canvas);
     Text& song = ui::Label(canvas, "SongName", {0.5f, 0}, {0, 34}, {900, 44}, "", 26);
     song.color = Color(1, 1, 1, 0.75f);
     if (music) song.Object().Add<SongTitle>().music = music;
 
-    BuildStatsPanel(canvas);
     BuildJoystick(canvas);
+    // Last, so the pause screen lies over everything else.
+    BuildStatsPanel(BuildPauseScreen(canvas));
 }
 
 }  // namespace hf

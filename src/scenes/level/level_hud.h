@@ -7,7 +7,8 @@ class LevelUpUpgradeScript;
 class MusicController;
 
 // The run's HUD: experience bar with the level, weapon and item slots, kill counter, run clock,
-// the playing song, the stats panel (hidden until the pause screen shows it) and the joystick.
+// the playing song, the joystick, and the pause control with the pause screen, which holds the
+// stats panel.
 void BuildLevelHud(Scene& scene, LevelUpUpgradeScript& record, MusicController* music);
 
 }  // namespace hf

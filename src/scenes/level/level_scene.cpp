@@ -22,6 +22,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "progression/level_up_upgrade_script.h"
 #include "run_end/end_game_controller.h"
+#include "scenes/enemies/spawner_assembly.h"
 #include "scenes/level/follow_height.h"
 #include "scenes/level/level_hud.h"
 #include "scenes/run/run_screens.h"
@@ -183,6 +184,7 @@ void BuildLevel(Scene& s, int level) {
     end.completeLevelGoldAmount =
         Tuning::Load("data/run_end.toml").Int("completeLevelGold.level" + std::to_string(level), 100);
     BuildLevelHud(s, record, &music);
+    BuildSpawner(s, level);
     BuildRunScreens(s, record, end);
 }
 

@@ -1,0 +1,32 @@
+#include "enemies/gold_projectile.h"
+
+#include "enemies/pickup_motion.h"
+#include "hero/char_health.h"
+#include "menus/audio/sfx_controller.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/physics/collider.h"
+
+namespace hf {
+
+void GoldProjectile::OnStart() {
+    if (GameObject* hero = GetScene().FindWithTag("Player")) {
+        player = hero;
+        charHealth = hero->Get<CharHealth>();
+    }
+}
+
+void GoldProjectile::Tick(float dt) {
+    if (!player || !charHealth) return;
+    DriftToHero(*this, *player, *charHealth, {pickUpRange, speed, false, 0}, dt);
+}
+
+void GoldProjectile::OnContactEnter(Collider& other) {
+    if (!other.Object().HasTag("Player")) return;
+    // The toucher is paid, not the hero found at the start (in a run they are the same).
+    if (auto* purse = other.Object().Get<CharHealth>()) purse->GetSikke(goldAmount);
+    GetScene().Destroy(Object());
+    if (SFXController::Instance) SFXController::Instance->PowerUpSound();
+}
+
+}  // namespace hf

@@ -1,0 +1,33 @@
+#include "enemies/health_potion.h"
+
+#include "enemies/pickup_motion.h"
+#include "hero/char_health.h"
+#include "menus/audio/sfx_controller.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/physics/collider.h"
+
+namespace hf {
+
+void HealthPotion::OnStart() {
+    if (GameObject* hero = GetScene().FindWithTag("Player")) {
+        player = hero;
+        charHealth = hero->Get<CharHealth>();
+    }
+    randomNoise = float(Rng().Range(0, 179));
+}
+
+void HealthPotion::Tick(float dt) {
+    if (!player || !charHealth) return;
+    DriftToHero(*this, *player, *charHealth, {pickUpRange, speed, true, randomNoise}, dt);
+}
+
+void HealthPotion::OnContactEnter(Collider& other) {
+    if (!other.Object().HasTag("Player")) return;
+    if (charHealth) charHealth->HealthUp(healthAmount);
+    GetScene().Destroy(Object());
+    if (SFXController::Instance) SFXController::Instance->PowerUpSound();
+}
+
+}  // namespace hf

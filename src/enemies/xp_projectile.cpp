@@ -1,0 +1,31 @@
+#include "enemies/xp_projectile.h"
+
+#include "enemies/pickup_motion.h"
+#include "hero/char_health.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/physics/collider.h"
+
+namespace hf {
+
+void XpProjectile::OnStart() {
+    if (GameObject* hero = GetScene().FindWithTag("Player")) {
+        player = hero;
+        charHealth = hero->Get<CharHealth>();
+    }
+    randomNoise = float(Rng().Range(0, 179));
+}
+
+void XpProjectile::Tick(float dt) {
+    if (!player || !charHealth) return;
+    DriftToHero(*this, *player, *charHealth, {pickUpRange, speed, true, randomNoise}, dt);
+}
+
+void XpProjectile::OnContactEnter(Collider& other) {
+    if (!other.Object().HasTag("Player")) return;
+    if (charHealth) charHealth->GotXp(xpAmount);
+    GetScene().Destroy(Object());
+}
+
+}  // namespace hf

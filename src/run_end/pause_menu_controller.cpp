@@ -1,0 +1,34 @@
+#include "run_end/pause_menu_controller.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+
+namespace hf {
+
+namespace {
+void Show(Handle<GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+}  // namespace
+
+void PauseMenuController::OnCreate() { Instance = this; }
+
+void PauseMenuController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void PauseMenuController::PauseGame() {
+    Time().timeScale = 0;
+    Show(pauseMenu, true);
+    Show(pauseButton, false);
+    Show(continueButton, true);
+}
+
+void PauseMenuController::ResumeGame() {
+    Time().timeScale = 1;
+    Show(pauseMenu, false);
+    Show(pauseButton, true);
+    Show(continueButton, false);
+}
+
+}  // namespace hf

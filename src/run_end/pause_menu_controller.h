@@ -1,0 +1,26 @@
+#pragma once
+// Stops and restarts the run. Bound to the HUD's pause control and the pause screen's continue
+// control; every screen that interrupts the run (offers, chests, the end of the run) pauses and
+// resumes through the same two operations. Pauses do not nest: one ResumeGame ends them all.
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace hf {
+
+class PauseMenuController : public Component {
+public:
+    // The level's controller, for the screens that pause the run.
+    static inline PauseMenuController* Instance = nullptr;
+
+    Handle<GameObject> pauseMenu;       // the pause screen
+    Handle<GameObject> pauseButton;     // the in-run pause control
+    Handle<GameObject> continueButton;  // the pause screen's continue control
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void PauseGame();
+    void ResumeGame();
+};
+
+}  // namespace hf

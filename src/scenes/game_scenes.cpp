@@ -6,11 +6,13 @@
 #include "scenes/demo/render_demo.h"
 #include "scenes/hero_templates.h"
 #include "scenes/level/level_scene.h"
+#include "scenes/weapons/sword_templates.h"
 
 namespace hf {
 
 void RegisterGameScenes(Engine& engine, const Options& /*options*/) {
     RegisterHeroTemplates(engine);
+    RegisterSwordTemplates(engine);
     // The main menu is not built yet: scene 0 goes straight on to the first level.
     engine.RegisterScene(0, "MainMenu", [&engine](Scene&) { engine.LoadScene(1); });
     for (int level = 1; level <= 3; ++level)

@@ -25,6 +25,7 @@ std::string UsageText() {
            "  --data-dir DIR      folder for settings, log and screenshots\n"
            "  --screenshot FILE   write the last drawn frame to FILE (PNG) when the run ends\n"
            "  --hero N            play hero N (1-9); kept as the selected hero\n"
+           "  --bot               let the autoplayer play (steers, picks offers, accepts chests)\n"
            "  --dev-keys          turn on the developer keys (debug shortcuts; movement then on the arrows only)\n"
            "  --help              show this text\n";
 }
@@ -42,10 +43,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") return {std::nullopt, ""};
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--bot") {
+            o.bot = true;
         } else if (a == "--dev-keys") {
             o.devKeys = true;
         } else if (a == "--scene") {
-            if (!value(v) || !ParseNumber(v, o.scene) || o.scene < 0) return {std::nullopt, "--scene needs a scene number"};
+            if (!value(v) || !ParseNumber(v, o.scene) || o.scene < 0)
+                return {std::nullopt, "--scene needs a scene number"};
             o.sceneGiven = true;
         } else if (a == "--seconds") {
             if (!value(v) || !ParseNumber(v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0)

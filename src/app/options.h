@@ -20,6 +20,7 @@ struct Options {
     std::string dataDir;  // empty: the platform's per-user folder
     std::string screenshot;
     bool devKeys = false;
+    bool bot = false;  // headless: the autoplayer plays the run
     int hero = 0;  // 0: keep the stored "SelectedHero"
 };
 

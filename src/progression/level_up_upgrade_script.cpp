@@ -3,14 +3,23 @@
 #include <string>
 
 #include "hero/char_health.h"
+#include "platform/ads/ad_units.h"
+#include "platform/ads/advert.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/input/dev_keys.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "progression/passive_item.h"
 #include "progression/weapon_controller.h"
+#include "run_end/run_pause.h"
 
 namespace hf {
+
+LevelUpUpgradeScript::LevelUpUpgradeScript() : adUnitId(BuildAdSettings().rewardedUnitId) {}
+
+LevelUpUpgradeScript::~LevelUpUpgradeScript() = default;
 
 void LevelUpUpgradeScript::OnCreate() {
     Instance = this;
@@ -19,6 +28,10 @@ void LevelUpUpgradeScript::OnCreate() {
 
 void LevelUpUpgradeScript::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+}
+
+void LevelUpUpgradeScript::Tick(float) {
+    if (DevKeyDown(Key::F5)) OpenChest();
 }
 
 void LevelUpUpgradeScript::FindOwners() {
@@ -62,27 +75,85 @@ void LevelUpUpgradeScript::ItemUpgraded(int itemId) {
 }
 
 void LevelUpUpgradeScript::Upgrade(int id) {
+    ResumeRun();
+    if (upgradeMenu) upgradeMenu->SetActive(false);
+    if (chestScreen) chestScreen->SetActive(false);
     if (id >= 1 && id <= 13) {
-        if (WeaponController* w = Weapon(id)) w->Upgrade();
-        else Log::WarnOnce("weapon-missing-" + std::to_string(id), "weapon ", id, " is not built yet; upgrade skipped");
+        if (WeaponController* w = Weapon(id))
+            w->Upgrade();
+        else
+            Log::WarnOnce("weapon-missing-" + std::to_string(id), "weapon ", id, " is not built yet; upgrade skipped");
     } else if (id >= 14 && id <= 26) {
-        if (PassiveItem* item = Item(id - 13)) item->Upgrade();
-        else Log::WarnOnce("item-missing-" + std::to_string(id), "item ", id - 13, " is not built yet; upgrade skipped");
+        if (PassiveItem* item = Item(id - 13))
+            item->Upgrade();
+        else
+            Log::WarnOnce("item-missing-" + std::to_string(id), "item ", id - 13, " is not built yet; upgrade skipped");
     } else if (id == kHealthPotionOffer) {
         if (charHealth) charHealth->HealthUp(20);
     } else if (id == kGoldOffer) {
         if (charHealth) charHealth->GetSikke(10);
     }
-}
-
-void LevelUpUpgradeScript::LevelUpUpgrade() {
-    // The offer screen is not part of the game yet: a level-up grants nothing and the run goes on.
-    Log::WarnOnce("no-offer-screen", "level-up offers are not available yet");
+    OpenNextQueued();
 }
 
 void LevelUpUpgradeScript::EnemyDeathCounter() {
     enemiesKilled += 1;
     if (enemyDeathCounterText) enemyDeathCounterText->SetText(std::to_string(enemiesKilled));
+}
+
+bool LevelUpUpgradeScript::OfferScreenOpen() const {
+    return upgradeMenu && upgradeMenu->ActiveSelf();
+}
+
+bool LevelUpUpgradeScript::ChestScreenOpen() const {
+    return chestScreen && chestScreen->ActiveSelf();
+}
+
+bool LevelUpUpgradeScript::QueueIfBusy(Screen screen) {
+    if (!OfferScreenOpen() && !ChestScreenOpen()) return false;
+    queuedScreens_.push_back(screen);
+    return true;
+}
+
+void LevelUpUpgradeScript::OpenNextQueued() {
+    if (queuedScreens_.empty()) return;
+    Screen next = queuedScreens_.front();
+    queuedScreens_.pop_front();
+    if (next == Screen::Offers)
+        OpenOffers();
+    else
+        OpenChestNow();
+}
+
+void LevelUpUpgradeScript::HideContinueButton() {
+    if (continueButton) continueButton->SetActive(false);
+}
+
+void LevelUpUpgradeScript::LoadAdvert(bool forUpgrade) {
+    getRewardForUpgrade = forUpgrade;
+    rewardedAd = std::make_unique<RewardedAd>(adUnitId);
+    rewardedAd->OnAdLoaded.AddListener([this] { HandleRewardedAdLoaded(); });
+    rewardedAd->OnUserEarnedReward.AddListener([this](const AdReward&) { HandleUserEarnedReward(); });
+    rewardedAd->LoadAd();
+}
+
+void LevelUpUpgradeScript::HandleRewardedAdLoaded() {
+    // Only the chest's re-draw control waits for the advert; the offers' re-roll is always shown.
+    if (!getRewardForUpgrade && canReroll && rerollButton) rerollButton->interactable = true;
+}
+
+void LevelUpUpgradeScript::HandleUserEarnedReward() {
+    PauseRun();
+    if (getRewardForUpgrade) {
+        OpenOffers();
+        return;
+    }
+    idsToRandom.clear();
+    if (acceptButton) acceptButton->interactable = false;
+    canReroll = false;
+    RestartChestAnimations();
+    StopRoutine(drawing_);
+    drawing_ = StartRoutine(ChestRoutine());
 }
 
 }  // namespace hf

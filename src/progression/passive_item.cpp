@@ -5,12 +5,20 @@
 #include "platform/core/game_object.h"
 #include "progression/item_slot_script.h"
 #include "progression/level_up_upgrade_script.h"
+#include "progression/weapon_controller.h"
 
 namespace hf {
 
 CharHealth* PassiveItem::Hero() const { return Object().GetInParent<CharHealth>(); }
 
 CharMovement* PassiveItem::Movement() const { return Object().GetInParent<CharMovement>(); }
+
+void PassiveItem::TellWeapons(const std::function<void(WeaponController&)>& tell) const {
+    LevelUpUpgradeScript* record = LevelUpUpgradeScript::Instance;
+    if (!record) return;
+    for (int weaponId : {2, 9, 10})  // chained axes, ravens, fire cloak
+        if (WeaponController* w = record->Weapon(weaponId)) tell(*w);
+}
 
 void PassiveItem::Upgrade() {
     LevelUpUpgradeScript* record = LevelUpUpgradeScript::Instance;

@@ -23,6 +23,13 @@ public:
     virtual void Upgrade() { RaiseLevel(); }
     // Weapons whose projectiles slow (the bow) take a new slow share; others ignore it.
     virtual void SetSlowPercent(float /*percent*/) {}
+    // The curse rune raised the hero's slowDownMultiplier by `amount` (the chained axes call
+    // UpdateSlowPercent, the ravens UpgradeRavensSlow, the fire cloak UpgradeSlow(amount)).
+    virtual void HeroSlowRaised(float /*amount*/) {}
+    // The strength rune raised damageAreaMultiplier by `amount` to `newArea` (the chained axes
+    // call UpgradeScales(newArea), the ravens UpgradeRavensScale, the fire cloak
+    // UpgradeScale(amount)).
+    virtual void HeroAreaRaised(float /*amount*/, float /*newArea*/) {}
 
 protected:
     explicit WeaponController(int id) : weaponId(id) {}

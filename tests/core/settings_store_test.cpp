@@ -97,7 +97,9 @@ TEST_F(SettingsStoreTest, AKillDuringWritesLeavesAReadableFile) {
                 s.SetFloat("SFXVolume", float(i) / 7);
             }
         }
-        usleep(20000 + round * 7000);
+        // Let the writer get going (a loaded machine may start it late), then kill it mid-stream.
+        for (int wait = 0; wait < 400 && !fs::exists(path); ++wait) usleep(5000);
+        usleep(5000 + round * 3000);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         SettingsStore after(path);

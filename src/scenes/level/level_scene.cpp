@@ -24,6 +24,7 @@
 #include "run_end/end_game_controller.h"
 #include "scenes/level/follow_height.h"
 #include "scenes/level/level_hud.h"
+#include "scenes/run/run_screens.h"
 
 namespace hf {
 
@@ -164,6 +165,7 @@ MusicController& BuildSound(Scene& s, int level) {
 void BuildLevel(Scene& s, int level) {
     GameObject* hero = s.Instantiate("Hero", {0, 0, 0});
     if (!hero) return;
+    AddPassiveItems(*hero);
     GameObject& cam = BuildCamera(s, level, *hero);
     BuildMap(s, level);
     BuildLayers(s, level, cam);
@@ -176,8 +178,12 @@ void BuildLevel(Scene& s, int level) {
 
     GameObject& run = s.CreateObject("Run");
     auto& record = run.Add<LevelUpUpgradeScript>();
-    run.Add<EndGameController>().level = level;
+    auto& end = run.Add<EndGameController>();
+    end.level = level;
+    end.completeLevelGoldAmount =
+        Tuning::Load("data/run_end.toml").Int("completeLevelGold.level" + std::to_string(level), 100);
     BuildLevelHud(s, record, &music);
+    BuildRunScreens(s, record, end);
 }
 
 }  // namespace hf

@@ -64,17 +64,30 @@ void RunHeadless(Engine& engine, const Options& options) {
     std::vector<double> frameMs;
     frameMs.reserve(size_t(std::max(0L, frames)));
     using Clock = std::chrono::steady_clock;
+    // The hero as last seen: a run that ends goes back to the menu, where there is none.
+    Handle<CharHealth> hero;
+    int heroLevel = 0;
+    float heroHealth = 0;
+    bool playedALevel = false;
     for (long f = 0; f < frames && !engine.QuitRequested(); ++f) {
         auto start = Clock::now();
         engine.Frame(options.fixedDt);
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        int scene = engine.ActiveSceneIndex();
+        if (scene >= 1 && scene <= 3) {
+            playedALevel = true;
+            if (!hero)
+                if (GameObject* h = engine.ActiveScene().FindWithTag("Player")) hero = h->Get<CharHealth>();
+            if (hero) heroLevel = hero->level, heroHealth = hero->Health;
+        } else if (playedALevel && scene == 0) {
+            break;  // the run is over and the player has left its end screen
+        }
     }
     engine.report.Set("hero", engine.Settings().Get(saved::SelectedHero));
-    if (GameObject* hero = engine.ActiveScene().FindWithTag("Player"))
-        if (auto* health = hero->Get<CharHealth>()) {
-            engine.report.Set("level", health->level);
-            engine.report.Set("health", double(health->Health));
-        }
+    if (heroLevel > 0) {
+        engine.report.Set("level", heroLevel);
+        engine.report.Set("health", double(heroHealth));
+    }
     engine.report.Set("frames", int64_t(frameMs.size()));
     engine.report.Set("frame_ms_median", Percentile(frameMs, 0.5));
     engine.report.Set("frame_ms_p99", Percentile(frameMs, 0.99));

@@ -138,5 +138,18 @@ TEST_F(SwordTest, ABladeHurtsAnEnemyOnceHoweverOftenItTouches) {
     EXPECT_EQ(blade.enemyCheckList.size(), 1u);
 }
 
+TEST_F(SwordTest, ASwingHurtsAnEnemyBesideTheHero) {
+    StartWith(1);
+    GameObject* enemy = engine.ActiveScene().Instantiate("l1_ogre", {0.9f, 0.5f, 0});
+    ASSERT_NE(enemy, nullptr);
+    auto* target = enemy->Get<EnemyMovement>();
+    Step();
+    target->Health = 10000;
+    target->speed = 0;
+    UntilSwing();
+    Step(10);
+    EXPECT_LT(target->Health, 10000) << "the blade's layer meets the enemies'";
+}
+
 }  // namespace
 }  // namespace hf

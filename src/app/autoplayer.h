@@ -18,8 +18,13 @@ public:
 
 private:
     Vec2 ChooseDirection() const;
+    // Answers whatever screen waits for the player; true while one does.
+    bool AnswerScreens();
+    void PickOffer();
+    int OfferScore(int id) const;
     Handle<GameObject> hero_;
     float wander_ = 0;
+    int screenFrames_ = 0;  // frames the current screen has been open
 };
 
 }  // namespace hf

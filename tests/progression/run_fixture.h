@@ -37,6 +37,8 @@ protected:
         engine.RegisterScene(kTestLevelScene, "TestLevel", [ids](Scene& s) {
             BuildLevel(s, 1);
             GameObject* h = s.FindWithTag("Player");
+            // Only the stand-ins: the real weapons would change what the rolls can offer.
+            for (WeaponController* real : h->GetAll<WeaponController>()) h->RemoveComponent(*real);
             for (int id : ids) h->Add<TestWeapon>(id);
         });
         engine.Settings().SetInt("SelectedHero", heroNumber);

@@ -1,0 +1,16 @@
+#include "weapons/sword/sword_mother.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+
+namespace hf {
+
+void SwordMother::OnStart() {
+    if (GameObject* hero = GetScene().FindWithTag("Player")) player = hero->Child("SpawnPoint");
+}
+
+void SwordMother::Tick(float) {
+    if (player) GetTransform().SetPosition(player->transform.Position());
+}
+
+}  // namespace hf

@@ -9,7 +9,7 @@ namespace hf {
 
 class Autoplayer : public Component {
 public:
-    float dangerRadius = 4.5f;  // enemies closer than this push the hero away
+    float dangerRadius = 1.8f;  // enemies closer than this push the hero away (the sword reaches ~2)
     float lookAhead = 1.5f;     // how far each candidate direction is tried
     float pickupRadius = 9;     // pick-ups closer than this pull the hero
 

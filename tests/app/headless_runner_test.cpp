@@ -1,12 +1,11 @@
 // Runs the real executable, as a player's script or CI would.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "app/options.h"
 
@@ -52,9 +51,25 @@ TEST(HeadlessRunner, PrintsOneJsonLineWithTheRunsNumbers) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(HeadlessRunner, WritesTheLevelsScreenshotAndGoesOnWhenItCannot) {
+    auto dir = std::filesystem::temp_directory_path() / "hf-headless-shot";
+    std::filesystem::remove_all(dir);
+    const std::string run = "--headless --scene 1 --seconds 0.1 --fixed-dt 0.02 --seed 3 --data-dir " + dir.string();
+    auto png = dir / "level.png";
+    Result r = RunGameProcess(run + " --screenshot " + png.string());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    ASSERT_TRUE(std::filesystem::exists(png));
+    EXPECT_GT(std::filesystem::file_size(png), 10000u) << "a whole frame, not a blank one";
+
+    Result unwritable = RunGameProcess(run + " --screenshot /nonexistent-folder/level.png");
+    EXPECT_EQ(unwritable.exitCode, 0);
+    EXPECT_EQ(LastLine(unwritable.out).front(), '{') << "the run's numbers are still printed";
+    std::filesystem::remove_all(dir);
+}
+
 TEST(HeadlessRunner, WrongArgumentsPrintUsageAndExitTwo) {
-    const char* wrong[] = {"--bogus", "--scene", "--scene x", "--seconds -1", "--fixed-dt 0", "--seed 1.5",
-                           "--headless --scene 77"};
+    const char* wrong[] = {
+        "--bogus", "--scene", "--scene x", "--seconds -1", "--fixed-dt 0", "--seed 1.5", "--headless --scene 77"};
     for (const char* args : wrong) EXPECT_EQ(RunGameProcess(args).exitCode, 2) << args;
 }
 

@@ -20,44 +20,43 @@ SDL_BlendMode ToSdl(BlendMode b) {
             return SDL_BLENDMODE_BLEND;
     }
 }
-SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
-
-// SDL's software renderer (headless screenshots, machines without a graphics driver) overflows on
-// a textured triangle of several hundred pixels whose texels lie far into the atlas: it draws
-// texels from elsewhere, then crashes. Large quads are therefore drawn as a grid of smaller ones.
-constexpr float kMaxQuadPixels = 256;
+SDL_Color ToSdl(Color32 c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
     auto mix = [t](float x, float y) { return x + (y - x) * t; };
-    auto byte = [&](Uint8 x, Uint8 y) { return Uint8(std::lround(mix(float(x), float(y)))); };
+    auto mix8 = [&](uint8_t x, uint8_t y) { return uint8_t(std::lround(mix(x, y))); };
     return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
-            {byte(a.color.r, b.color.r), byte(a.color.g, b.color.g), byte(a.color.b, b.color.b),
-             byte(a.color.a, b.color.a)},
+            {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b),
+             mix8(a.color.a, b.color.a)},
             {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// SDL's software renderer (2.26) fills a triangle with a 32-bit product of a texel coordinate and the
+// triangle's doubled area in half pixels. A quad that is big on screen and samples far into an
+// atlas page overflows it, and the renderer then reads outside the texture. The number of pieces
+// along each side that keeps every piece's product in range; 0 when no sensible number does.
+int SoftwarePieces(const SDL_Vertex (&c)[4], Vec2 pageSize) {
+    constexpr double kLimit = double(1 << 30);  // half the int range, for SDL's rounding
+    constexpr int kMaxPieces = 64;
+    double ax = c[1].position.x - c[0].position.x, ay = c[1].position.y - c[0].position.y;
+    double bx = c[3].position.x - c[0].position.x, by = c[3].position.y - c[0].position.y;
+    double area = std::abs(ax * by - ay * bx);
+    double texel = 0;
+    for (const SDL_Vertex& v : c)
+        texel = std::max({texel, double(v.tex_coord.x * pageSize.x), double(v.tex_coord.y * pageSize.y)});
+    double product = 4 * area * (texel + 1);
+    if (product < kLimit) return 1;
+    int pieces = int(std::ceil(std::sqrt(product / kLimit)));
+    return pieces <= kMaxPieces ? pieces : 0;
 }
 }  // namespace
 
-// Corners in the order bottom-left, bottom-right, top-right, top-left.
-void GeometryBackend::AddQuad(const SDL_Vertex (&c)[4]) {
-    auto span = [](const SDL_FPoint& a, const SDL_FPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); };
-    const float longest = std::max({span(c[0].position, c[1].position), span(c[0].position, c[3].position),
-                                    span(c[1].position, c[2].position), span(c[3].position, c[2].position)});
-    const int n = std::clamp(int(std::ceil(longest / kMaxQuadPixels)), 1, 16);
-    // An (n + 1) by (n + 1) grid of vertices over the quad, row by row from the first edge.
-    const int base = int(vertices_.size());
-    for (int row = 0; row <= n; ++row) {
-        float t = float(row) / float(n);
-        SDL_Vertex left = Lerp(c[0], c[3], t), right = Lerp(c[1], c[2], t);
-        for (int col = 0; col <= n; ++col) vertices_.push_back(Lerp(left, right, float(col) / float(n)));
-    }
-    for (int row = 0; row < n; ++row)
-        for (int col = 0; col < n; ++col) {
-            int bl = base + row * (n + 1) + col, br = bl + 1, tl = bl + n + 1, tr = tl + 1;
-            for (int k : {bl, br, tr, bl, tr, tl}) indices_.push_back(k);
-        }
+GeometryBackend::GeometryBackend(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
-
-GeometryBackend::GeometryBackend(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
 
 GeometryBackend::~GeometryBackend() {
     for (SDL_Texture* t : pages_)
@@ -139,12 +138,17 @@ int GeometryBackend::Render(const DrawList& list, const SpriteAtlas& atlas) {
             const DrawItem& it = list.Sorted(b.first + i);
             const float us[4] = {it.u0, it.u1, it.u1, it.u0};
             const float vs[4] = {it.v1, it.v1, it.v0, it.v0};
-            SDL_Vertex corner[4];
+            SDL_Vertex corners[4];
             for (int c = 0; c < 4; ++c) {
                 Vec2 p = ToPixels(list, it.space, it.corners[c]);
-                corner[c] = {{p.x, p.y}, ToSdl(it.colors[c]), {us[c] / ps.x, vs[c] / ps.y}};
+                corners[c] = {{p.x, p.y}, ToSdl(it.colors[c]), {us[c] / ps.x, vs[c] / ps.y}};
             }
-            AddQuad(corner);
+            int pieces = software_ ? SoftwarePieces(corners, ps) : 1;
+            if (pieces == 0) {
+                Log::WarnOnce("huge quad", "a quad too big for the software renderer is not drawn");
+                continue;
+            }
+            AddQuad(corners, pieces);
         }
         SDL_SetTextureBlendMode(tex, ToSdl(b.blend));
         SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),
@@ -154,6 +158,21 @@ int GeometryBackend::Render(const DrawList& list, const SpriteAtlas& atlas) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
     return calls;
+}
+
+void GeometryBackend::AddQuad(const SDL_Vertex (&corners)[4], int pieces) {
+    // A grid of pieces x pieces quads, row by row from the bottom-left corner.
+    int base = int(vertices_.size());
+    for (int row = 0; row <= pieces; ++row) {
+        float t = float(row) / float(pieces);
+        SDL_Vertex left = Lerp(corners[0], corners[3], t), right = Lerp(corners[1], corners[2], t);
+        for (int col = 0; col <= pieces; ++col) vertices_.push_back(Lerp(left, right, float(col) / float(pieces)));
+    }
+    for (int row = 0; row < pieces; ++row)
+        for (int col = 0; col < pieces; ++col) {
+            int bl = base + row * (pieces + 1) + col, br = bl + 1, tl = bl + pieces + 1, tr = tl + 1;
+            for (int k : {bl, br, tr, bl, tr, tl}) indices_.push_back(k);
+        }
 }
 
 int GeometryBackend::DrawText(const DrawList& list, const DrawItem& item) {
@@ -207,7 +226,10 @@ bool GeometryBackend::SavePng(const std::string& path) {
         return false;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
+    if (!s) {
+        Log::Error("screenshot ", path, " not written: ", SDL_GetError());
+        return false;
+    }
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
     if (ok) {
         // Drop alpha so the picture looks like the window did.

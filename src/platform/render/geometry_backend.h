@@ -28,9 +28,11 @@ private:
     void Upload(const SpriteAtlas& atlas);
     Vec2 ToPixels(const DrawList& list, DrawSpace space, Vec2 p) const;
     int DrawText(const DrawList& list, const DrawItem& item);
-    void AddQuad(const SDL_Vertex (&corners)[4]);
+    // Adds a quad (corners bottom-left, bottom-right, top-right, top-left) cut into pieces x pieces.
+    void AddQuad(const SDL_Vertex (&corners)[4], int pieces);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // big quads are cut up for it
     std::vector<SDL_Texture*> pages_;
     std::vector<Vec2> pageSizes_;
     uint32_t uploaded_ = 0;

@@ -86,9 +86,11 @@ void LevelUpUpgradeScript::RollForWeapon() {
     }
     weaponIdToRandomList.clear();
     if (OwnedWeaponCount() < SlotCount(Hero())) {
-        // A free slot: any weapon below level 6, owned or not.
+        // A free slot: any weapon below level 6, owned or not. A weapon the game does not have
+        // yet (no controller on the hero) is never offered: taking it would grant nothing.
         for (int id = 1; id <= 13; ++id)
-            if (GetLevelOfItem(id) <= 5 && !Contains(weaponIdToNotShow, id)) weaponIdToRandomList.push_back(id);
+            if (Weapon(id) && GetLevelOfItem(id) <= 5 && !Contains(weaponIdToNotShow, id))
+                weaponIdToRandomList.push_back(id);
     } else {
         for (int id : weaponIdList)
             if (GetLevelOfItem(id) <= 5 && !Contains(weaponIdToNotShow, id)) weaponIdToRandomList.push_back(id);
@@ -113,7 +115,8 @@ void LevelUpUpgradeScript::RollForItem() {
     itemIdToRandomList.clear();
     if (OwnedItemCount() < SlotCount(Hero())) {
         for (int id = 1; id <= 13; ++id)
-            if (GetLevelOfItem(id + 13) <= 4 && !Contains(itemIdToNotShow, id)) itemIdToRandomList.push_back(id);
+            if (Item(id) && GetLevelOfItem(id + 13) <= 4 && !Contains(itemIdToNotShow, id))
+                itemIdToRandomList.push_back(id);
     } else {
         for (int id : itemIdList)
             if (GetLevelOfItem(id + 13) <= 4 && !Contains(itemIdToNotShow, id)) itemIdToRandomList.push_back(id);

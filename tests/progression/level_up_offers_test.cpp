@@ -69,7 +69,7 @@ TEST_F(OfferTest, FullWeaponSlotsWithOneUpgradeableWeaponShowItAtMostOnce) {
 }
 
 TEST_F(OfferTest, ALevelFiveWeaponIsStillOfferedButALevelSixOneIsNot) {
-    StartWith(1, {1, 2});
+    StartWith(1, {1, 2, 3, 4});
     RaiseTo(1, 5);
     RaiseTo(2, 6);
     bool seenSword = false, seenNew = false;
@@ -87,7 +87,8 @@ TEST_F(OfferTest, ALevelFiveWeaponIsStillOfferedButALevelSixOneIsNot) {
                 EXPECT_EQ(B(n).levelDisplayer->text, "5");
                 EXPECT_EQ(B(n).image->sprite, "icons/weapon/1");
             } else if (id >= 3 && id <= 13) {
-                seenNew = true;  // not owned (only stand-ins 1 and 2 exist, the rest read level 0)
+                seenNew = true;  // not owned: stand-ins 3 and 4 exist at level 0
+                EXPECT_LE(id, 4) << "a weapon the game does not have is never offered";
                 EXPECT_EQ(LineOf(B(n).localization), std::to_string(id * 10 + 1));
                 EXPECT_EQ(LineOf(B(n).levelDisplayerLocalization), "4");
                 EXPECT_EQ(B(n).levelDisplayer->text, "");

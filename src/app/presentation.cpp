@@ -15,6 +15,8 @@ namespace {
 bool Install(Engine& engine, const Options& options, bool windowed, std::string* error) {
     RendererConfig rc;
     rc.windowed = windowed;
+    // A headless run builds its frames only when it will save one (tests set their own config).
+    rc.buildHeadlessFrames = windowed || !options.screenshot.empty();
     Renderer& renderer = engine.AddModule(std::make_unique<Renderer>(rc));
     if (!renderer.LoadError().empty()) {
         if (error) *error = "damaged game data: " + renderer.LoadError();

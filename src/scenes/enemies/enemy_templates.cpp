@@ -172,7 +172,7 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
 // ---- what the special kinds leave behind --------------------------------------------------------
 
 void AttackLayer(GameObject& root) {
-    root.SetLayer(Tuning::Load("data/layers.toml").Int("enemyAttack", 11));
+    root.SetLayer(Tuning::Load("data/layers.toml").Int("enemyAttack", 6));
 }
 
 // One golden ring bursting out of the commander; enemies it reaches in its first moments charge.

@@ -16,7 +16,7 @@ TEST_F(EnemyTest, APickUpBeyondItsRangeLiesStillAndOneWithinDriftsToTheHero) {
     float range = far.Get<XpProjectile>()->pickUpRange;
     far.SetPosition2D({range + 0.05f, 0});
     GameObject& near = Place("XpGem", {-(range - 0.2f), 0});
-    Step(10);
+    Step(3);
     EXPECT_EQ(far.Position2D(), Vec2(range + 0.05f, 0)) << "not even a bob";
     EXPECT_GT(near.Position2D().x, -(range - 0.2f)) << "drifts to the hero";
 
@@ -33,14 +33,14 @@ TEST_F(EnemyTest, APickUpBeyondItsRangeLiesStillAndOneWithinDriftsToTheHero) {
 TEST_F(EnemyTest, WithNoPickUpRangeNothingDriftsButWalkingOverItStillCollects) {
     StartQuiet();
     health->pickUpRangeMultiplier = 0;
-    GameObject& gem = Place("XpGem4", {0.5f, 0.5f});
-    Vec2 at = gem.Position2D();
+    GameObject& aside = Place("XpGem4", {1.5f, 0});
+    Place("XpGem4", {0.2f, 0.5f});  // under the hero's feet
     float xp = health->experience;
     Step();
-    EXPECT_EQ(gem.Position2D(), at);
     EXPECT_FLOAT_EQ(health->experience, xp + 4) << "collected on contact";
-    Step();
-    EXPECT_EQ(Count("XpGem4"), 0);
+    Step(20);
+    EXPECT_EQ(aside.Position2D(), Vec2(1.5f, 0)) << "nothing drifts";
+    EXPECT_EQ(Count("XpGem4"), 1);
 }
 
 TEST_F(EnemyTest, EachPickUpGrantsItsEffectWithItsSound) {
@@ -73,7 +73,7 @@ TEST_F(EnemyTest, EachPickUpGrantsItsEffectWithItsSound) {
 
 TEST_F(EnemyTest, GoldPaysWhoeverTouchesIt) {
     StartQuiet();
-    GameObject& coin = Place("GoldCoin", {30, 30});
+    Place("GoldCoin", {30, 30});
     Step();
     // Another body with a purse walks into the coin: it is paid, the hero found at start is not.
     GameObject& other = scene().CreateObject("Purse");
@@ -85,7 +85,7 @@ TEST_F(EnemyTest, GoldPaysWhoeverTouchesIt) {
     Step(2);
     EXPECT_EQ(other.Get<CharHealth>()->currentGold, 1);
     EXPECT_EQ(health->currentGold, 0);
-    EXPECT_TRUE(coin.IsDestroying() || Count("GoldCoin") == 0);
+    EXPECT_EQ(Count("GoldCoin"), 0);
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ void HealthPotion::Tick(float dt) {
 
 void HealthPotion::OnContactEnter(Collider& other) {
     if (!other.Object().HasTag("Player")) return;
-    if (charHealth) charHealth->HealthUp(healthAmount);
+    // Dropped at the hero's feet, it can be touched before its first frame has found the hero.
+    CharHealth* hero = charHealth ? charHealth.Get() : other.Object().Get<CharHealth>();
+    if (hero) hero->HealthUp(healthAmount);
     GetScene().Destroy(Object());
     if (SFXController::Instance) SFXController::Instance->PowerUpSound();
 }

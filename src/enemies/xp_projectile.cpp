@@ -24,7 +24,9 @@ void XpProjectile::Tick(float dt) {
 
 void XpProjectile::OnContactEnter(Collider& other) {
     if (!other.Object().HasTag("Player")) return;
-    if (charHealth) charHealth->GotXp(xpAmount);
+    // Dropped at the hero's feet, it can be touched before its first frame has found the hero.
+    CharHealth* hero = charHealth ? charHealth.Get() : other.Object().Get<CharHealth>();
+    if (hero) hero->GotXp(xpAmount);
     GetScene().Destroy(Object());
 }
 

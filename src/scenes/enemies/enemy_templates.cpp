@@ -16,6 +16,7 @@
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/animator.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenes/enemies/sprite_size.h"
@@ -172,7 +173,7 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
 // ---- what the special kinds leave behind --------------------------------------------------------
 
 void AttackLayer(GameObject& root) {
-    root.SetLayer(Tuning::Load("data/layers.toml").Int("enemyAttack", 11));
+    root.SetLayer(Tuning::Load("data/layers.toml").Int("enemyAttack", 6));
 }
 
 // One golden ring bursting out of the commander; enemies it reaches in its first moments charge.
@@ -240,7 +241,8 @@ void BuildBoulderImpact(GameObject& root, const std::string& name) {
     root.GetScene().Destroy(root, t.Float(k + "lifetime", 0.3f));
 }
 
-// An assassin's slash: the streak lies along the dash behind the assassin, over the spot it locked.
+// An assassin's slash: the cut where it landed and a fading trail back along its dash; the
+// hit-box covers the trail, over the spot it locked on to.
 void BuildSlash(GameObject& root, const std::string& name) {
     const Tuning& t = Tuning::Load(kData);
     const std::string k = "attacks." + name + ".";
@@ -250,13 +252,20 @@ void BuildSlash(GameObject& root, const std::string& name) {
     AttackLayer(root);
     root.Add<BoxCollider2D>(Vec2{length, height}, Vec2{-length / 2, 0}, true);
     root.Add<Damage>().damageAmount = t.Float(k + "damageAmount", 18);
-    GameObject& streak = root.GetScene().CreateObject("Streak", &root);
-    streak.transform.SetLocalPosition({-JungleAssassin::kDashBeyond / 2, 0, 0});
-    Vec2 art = SpriteWorldSize("enemy/jungle_assassin/slash");
-    streak.transform.SetLocalScale({length / art.x, height / art.y * 1.4f, 1});
-    streak.Add<SpriteRenderer>("enemy/jungle_assassin/slash", 45);
-    // The streak's animation ends the whole slash.
-    auto& anim = streak.Add<Animator>("enemy/jungle_assassin_slash");
+    auto& trail = root.Add<LineRenderer>();
+    trail.useWorldSpace = false;
+    trail.SetPosition(0, {-length, 0, 0});
+    trail.SetPosition(1, {0, 0, 0});
+    trail.startWidth = height * 0.15f;
+    trail.endWidth = height * 0.5f;
+    trail.colorGradient = {Color::Bytes(120, 220, 255, 0), Color::Bytes(220, 250, 255, 200)};
+    trail.sortingOrder = 44;
+    GameObject& cut = root.GetScene().CreateObject("Cut", &root);
+    float scale = width / SpriteWorldSize("enemy/jungle_assassin/slash").x;
+    cut.transform.SetLocalScale({scale, scale, 1});
+    cut.Add<SpriteRenderer>("enemy/jungle_assassin/slash", 45);
+    // The cut's animation ends the whole slash.
+    auto& anim = cut.Add<Animator>("enemy/jungle_assassin_slash");
     anim.OnEvent("DestroyObject", [&root] { root.GetScene().Destroy(root); });
 }
 

@@ -15,9 +15,10 @@ namespace hf::test {
 
 class EnemyTest : public LevelTest {
 protected:
-    // Loads the level and its first frame, then stops the spawner.
+    // Loads the level and its first frame, then stops the spawner. The hero (number 0) carries
+    // no weapon, so only the test's own hits touch the enemies.
     void StartQuiet(int level = 2) {
-        Start(level);
+        Start(level, 0);
         spawner = Spawner::Instance;
         if (spawner) spawner->SetEnabled(false);
     }

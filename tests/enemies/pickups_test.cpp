@@ -1,5 +1,6 @@
 // Pick-ups: they lie still out of range, drift to the hero within it, and grant their effect to
 // whoever walks into them.
+#include "progression/level_up_upgrade_script.h"
 #include "enemies/enemy_fixture.h"
 #include "enemies/gold_projectile.h"
 #include "enemies/xp_projectile.h"
@@ -65,9 +66,10 @@ TEST_F(EnemyTest, EachPickUpGrantsItsEffectWithItsSound) {
     EXPECT_TRUE(movement->becameInvulnerable);
     EXPECT_EQ(Sounds("power_up") - powerUps, 5);
 
-    Place("Chest", {0, 0.5f});
+    Handle<GameObject> chest = &Place("Chest", {0, 0.5f});
     Step(2);
-    EXPECT_EQ(Count("Chest"), 0) << "opened and gone";
+    EXPECT_FALSE(chest) << "opened and gone";
+    EXPECT_TRUE(LevelUpUpgradeScript::Instance->ChestScreenOpen());
     EXPECT_EQ(Count("HealthPotion") + Count("GoldBag") + Count("SwiftnessPotion") + Count("AssassinsCloak"), 0);
 }
 

@@ -286,10 +286,13 @@ RoutineHandle Scene::StartRoutine(Component& owner, Routine routine) {
 }
 
 void Scene::StopRoutine(RoutineHandle handle) {
-    for (RunningRoutine& r : routines_) {
-        if (r.id != handle.id || r.stopped) continue;
-        r.stopped = true;
-        --r.owner->routineCount_;
+    // Newest first: a routine is most often stopped soon after it started (a flash restarted).
+    for (auto it = routines_.rbegin(); it != routines_.rend(); ++it) {
+        if (it->id != handle.id) continue;
+        if (!it->stopped) {
+            it->stopped = true;
+            --it->owner->routineCount_;
+        }
         return;
     }
 }

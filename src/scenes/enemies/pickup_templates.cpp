@@ -32,6 +32,7 @@ struct PickupData {
 
 // The parts every pick-up shares: its picture, a trigger the hero walks into, its layer.
 void BuildBody(GameObject& root, const PickupData& d) {
+    root.tag = "Pickup";  // what the autoplayer walks toward
     root.SetLayer(int(d.Number("layer", 9)));
     root.Add<SpriteRenderer>(d.Text("sprite"), int(d.Number("sortingOrder", 10)));
     if (std::string anim = d.Text("anim"); !anim.empty()) root.Add<Animator>(anim);

@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,11 +9,16 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/autoplayer.h"
 #include "app/presentation.h"
 #include "enemies/enemy_movement.h"
-#include "platform/core/engine.h"
 #include "platform/audio/install_audio.h"
+#include "hero/char_health.h"
+#include "menus/saved_keys.h"
+#include "platform/core/game_object.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "platform/physics/install_physics.h"
 #include "platform/render/renderer.h"
 #include "progression/level_up_upgrade_script.h"
@@ -49,6 +55,7 @@ void WriteScreenshot(const Options& options) {
 void SetUpGame(Engine& engine, const Options& options) {
     InstallPhysics(engine);
     InstallAudio(engine, options.headless);
+    if (options.bot) engine.AddModule(std::make_unique<AutoplayerModule>());
     RegisterGameScenes(engine, options);
 }
 
@@ -69,6 +76,12 @@ void RunHeadless(Engine& engine, const Options& options) {
         // A run ends with its outcome (the hero fell or the boss did); nothing moves after it.
         if (!engine.report.Get("outcome").empty()) break;
     }
+    engine.report.Set("hero", engine.Settings().Get(saved::SelectedHero));
+    if (GameObject* hero = engine.ActiveScene().FindWithTag("Player"))
+        if (auto* health = hero->Get<CharHealth>()) {
+            engine.report.Set("level", health->level);
+            engine.report.Set("health", double(health->Health));
+        }
     engine.report.Set("frames", int64_t(frameMs.size()));
     engine.report.Set("frame_ms_median", Percentile(frameMs, 0.5));
     engine.report.Set("frame_ms_p99", Percentile(frameMs, 0.99));
@@ -78,14 +91,18 @@ void RunHeadless(Engine& engine, const Options& options) {
     if (engine.report.Get("outcome").empty()) engine.report.Set("outcome", "timeout");
 }
 
-int RunGame(const Options& options) {
+namespace {
+int RunEngine(const Options& options) {
     EngineConfig config;
-    config.seed = options.seedGiven ? options.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    config.seed =
+        options.seedGiven ? options.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     config.dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     config.headless = options.headless;
     Engine engine(config);
+    if (options.hero != 0) engine.Settings().Set(saved::SelectedHero, options.hero);
     std::string error;
-    bool installed = options.headless ? InstallHeadless(engine, options, &error) : InstallDesktop(engine, options, &error);
+    bool installed =
+        options.headless ? InstallHeadless(engine, options, &error) : InstallDesktop(engine, options, &error);
     if (!installed) {
         Log::Error(error);
         std::fprintf(stderr, "hordefall: %s\n", error.c_str());
@@ -115,9 +132,20 @@ int RunGame(const Options& options) {
         last = now;
         engine.Frame(dt);
         played += dt;
+        // Without vsync (the software renderer) a frame can take no time at all: leave the CPU be.
+        if (!options.fixedDtGiven && Clock::now() - now < std::chrono::milliseconds(4)) SDL_Delay(2);
     }
     WriteScreenshot(options);
     return 0;
+}
+}  // namespace
+
+int RunGame(const Options& options) {
+    int code = RunEngine(options);
+    // The engine and its window are gone; let SDL release what it holds (fonts, desktop bus).
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+    return code;
 }
 
 }  // namespace hf

@@ -24,6 +24,8 @@ std::string UsageText() {
            "  --seed K            seed of the random source, for a repeatable run\n"
            "  --data-dir DIR      folder for settings, log and screenshots\n"
            "  --screenshot FILE   write the last drawn frame to FILE (PNG) when the run ends\n"
+           "  --hero N            play hero N (1-9); kept as the selected hero\n"
+           "  --bot               let the autoplayer play (steers, picks offers, accepts chests)\n"
            "  --dev-keys          turn on the developer keys (debug shortcuts; movement then on the arrows only)\n"
            "  --minute M          development: start a level with its clock at minute M (0-20), its tier and\n"
            "                      mini-bosses as they would stand then\n"
@@ -43,10 +45,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") return {std::nullopt, ""};
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--bot") {
+            o.bot = true;
         } else if (a == "--dev-keys") {
             o.devKeys = true;
         } else if (a == "--scene") {
-            if (!value(v) || !ParseNumber(v, o.scene) || o.scene < 0) return {std::nullopt, "--scene needs a scene number"};
+            if (!value(v) || !ParseNumber(v, o.scene) || o.scene < 0)
+                return {std::nullopt, "--scene needs a scene number"};
             o.sceneGiven = true;
         } else if (a == "--seconds") {
             if (!value(v) || !ParseNumber(v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0)
@@ -59,6 +64,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return {std::nullopt, "--seed needs a whole number, 0 or more"};
             o.seedGiven = true;
+        } else if (a == "--hero") {
+            if (!value(v) || !ParseNumber(v, o.hero) || o.hero < 1 || o.hero > 9)
+                return {std::nullopt, "--hero needs a hero number from 1 to 9"};
         } else if (a == "--minute") {
             if (!value(v) || !ParseNumber(v, o.startMinute) || o.startMinute < 0 || o.startMinute > 20)
                 return {std::nullopt, "--minute needs a whole minute from 0 to 20"};

@@ -12,6 +12,8 @@ const bool registered = AnimationEvents::Register("DestroyObject", &ObjectDestro
 
 ObjectDestroyer::~ObjectDestroyer() = default;
 
-void ObjectDestroyer::DestroyObject() { GetScene().Destroy(Object()); }
+void ObjectDestroyer::DestroyObject() {
+    GetScene().Destroy(Object());
+}
 
 }  // namespace hf

@@ -5,14 +5,18 @@
 
 namespace hf {
 
-void SpriteFlashScript::OnCreate() { mat = Object().Get<SpriteRenderer>(); }
+void SpriteFlashScript::OnCreate() {
+    mat = Object().Get<SpriteRenderer>();
+}
 
 void SpriteFlashScript::OnStart() {
     srenderer = Object().Get<SpriteRenderer>();
     if (Material* m = Mat()) m->SetColor("_FlashColor", flashColor);
 }
 
-void SpriteFlashScript::OnDisable() { SetFlashAmount(0); }
+void SpriteFlashScript::OnDisable() {
+    SetFlashAmount(0);
+}
 
 // A flash may come before the first frame; the sprite is then reached through `mat`.
 Material* SpriteFlashScript::SpriteMaterial() const {

@@ -14,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/input/dev_keys.h"
+#include "platform/render/animation_events.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/core/number_text.h"
@@ -25,6 +26,11 @@
 #include "run_end/end_game_controller.h"
 
 namespace hf {
+
+namespace {
+// The evolved set's transformation calls this on its last frame, or the run stays frozen.
+const bool registered = AnimationEvents::Register("EndEvolve", &CharHealth::EndEvolve);
+}  // namespace
 
 float CharHealth::ExperienceFor(int newLevel) { return 4.0f * std::pow(float(newLevel), 1.4f); }
 

@@ -15,6 +15,8 @@ void AntiFlipForCanvas::OnStart() {
     textPos = GetTransform().Rotation();
 }
 
-void AntiFlipForCanvas::LateTick(float) { GetTransform().SetRotation(textPos); }
+void AntiFlipForCanvas::LateTick(float) {
+    GetTransform().SetRotation(textPos);
+}
 
 }  // namespace hf

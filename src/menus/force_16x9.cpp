@@ -14,8 +14,7 @@ Rect Force16x9::ViewportFor(float w, float h) {
 }
 
 void Force16x9::OnCreate() {
-    if (Camera* cam = Object().Get<Camera>())
-        cam->rect = ViewportFor(float(Screen::Width()), float(Screen::Height()));
+    if (Camera* cam = Object().Get<Camera>()) cam->rect = ViewportFor(float(Screen::Width()), float(Screen::Height()));
 }
 
 }  // namespace hf

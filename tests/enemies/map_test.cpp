@@ -1,5 +1,6 @@
 #include "enemies/chunk_script.h"
 #include "enemies/map_design_controller.h"
+#include "enemies/parallax.h"
 #include "support/test_engine.h"
 
 namespace hf {
@@ -75,6 +76,32 @@ TEST_F(MapTest, TheGridMovesTheColumnFirstAndTheRowOnALaterFrame) {
         EXPECT_EQ(br.Position2D(), Vec2(-60, 120));
         EXPECT_EQ(map->topChunks[0].Get(), &bl);
     }
+}
+
+TEST_F(EngineTest, AStillLayerJumpsOneLengthAheadWhenTheCameraPassesIt) {
+    GameObject& cam = scene().CreateObject("cam");
+    GameObject& layer = scene().CreateObject("layer");
+    Parallax& p = layer.Add<Parallax>();
+    p.cam = &cam;
+    p.parallaxEffect = 0;
+    Step();
+    p.length = 10;
+    cam.SetPosition2D({9.5f, 0});
+    Step();
+    EXPECT_EQ(layer.Position2D().x, 0) << "with effect 0 the layer stays put";
+    cam.SetPosition2D({10.5f, 0});
+    Step();
+    EXPECT_EQ(p.startpos, 10);
+    Step();
+    EXPECT_EQ(layer.Position2D().x, 10);
+    cam.SetPosition2D({35, 0});
+    Step();
+    EXPECT_EQ(p.startpos, 20) << "at most one step per frame";
+
+    p.parallaxEffect = 0.5f;
+    cam.SetPosition2D({36, 0});
+    Step();
+    EXPECT_EQ(layer.Position2D().x, 20 + 18) << "half the camera's way";
 }
 
 }  // namespace

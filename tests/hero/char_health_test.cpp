@@ -164,5 +164,16 @@ TEST_F(LevelTest, DeathPausesTheRunAndTheHeroNoLongerTakesDamage) {
     EXPECT_EQ(hero->Get<Animator>()->CurrentState(), "die");
 }
 
+TEST_F(LevelTest, DovizazsTransformationFreezesTheRunUntilItsAnimationEnds) {
+    Start(1, 1);
+    health->DovizazEvolve();
+    EXPECT_EQ(engine.time.timeScale, 0);
+    Step();
+    EXPECT_EQ(HeroSprite().rfind("hero/dovizaz_evolved/", 0), 0u);
+    Step(150);  // the transformation plays in real time while the game stands still
+    EXPECT_EQ(engine.time.timeScale, 1) << "the evolved set's last frame ends the freeze";
+    EXPECT_FALSE(hero->Get<Animator>()->unscaledTime);
+}
+
 }  // namespace
 }  // namespace hf

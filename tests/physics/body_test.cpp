@@ -1,5 +1,7 @@
 // Rigid bodies: the game moving objects directly, knock-back on top, forces, damping, mass,
 // rotation, and bodies that write back to their transforms.
+#include <cmath>
+
 #include "physics/physics_fixture.h"
 
 namespace hf {
@@ -120,6 +122,19 @@ TEST_F(PhysicsTest, KinematicBodiesMoveByVelocityAndStaticOnesOnlyByTheTransform
     Step(1);
     EXPECT_EQ(post.Position2D(), (Vec2{4, 0}));
     EXPECT_EQ(physics.BodyCount(), 2);
+}
+
+TEST_F(PhysicsTest, APositionThatIsNotANumberLeavesTheBodyWhereItWas) {
+    GameObject& o = Make("lost", {1, 1});
+    MakeMoving(o);
+    o.Add<BoxCollider2D>();
+    Step(1);
+    o.SetPosition2D({std::nanf(""), 0});
+    Step(2);
+    EXPECT_EQ(Names(OverlapCircle({1, 1}, 0.1f)), std::vector<std::string>{"lost"});
+    o.SetPosition2D({3, 3});
+    Step(1);
+    EXPECT_EQ(Names(OverlapCircle({3, 3}, 0.1f)), std::vector<std::string>{"lost"});
 }
 
 TEST_F(PhysicsTest, ChildrenWithoutABodyFollowTheirParentsBody) {

@@ -11,13 +11,6 @@ using test::ContactJournal;
 using test::PhysicsTest;
 using test::Walker;
 
-// Keeps putting its object back at one spot, so overlapping solid bodies stay in touch.
-struct Pin : Component {
-    Vec2 at;
-    explicit Pin(Vec2 a) : at(a) {}
-    void Tick(float) override { SetPosition2D(at); }
-};
-
 class ContactTest : public PhysicsTest {
 protected:
     // Runs frames and returns each frame's journal lines.
@@ -43,7 +36,8 @@ protected:
         watchB = &Watch(*b);
     }
     int Lines(std::string_view prefix) const {
-        return int(std::count_if(journal.begin(), journal.end(), [&](const std::string& l) { return l.starts_with(prefix); }));
+        return int(
+            std::count_if(journal.begin(), journal.end(), [&](const std::string& l) { return l.starts_with(prefix); }));
     }
 
     GameObject* a = nullptr;
@@ -118,7 +112,7 @@ TEST_F(ContactTest, SolidPairsGetOnlyCollisionStays) {
         EXPECT_LE(heroStays, 1);
         EXPECT_EQ(heroStays, wallStays);
         touchingFrames += heroStays;
-        for (const auto& l : lines) EXPECT_EQ(l.find(":collide:"), l.find(':')) << l;
+        for (const auto& l : lines) EXPECT_NE(l.find(":collide:"), std::string::npos) << "only collisions: " << l;
     }
     EXPECT_GT(touchingFrames, 15);
     EXPECT_LT(hero.Position2D().x, -0.8f) << "the wall holds the hero back (it would be at 0.5 without)";

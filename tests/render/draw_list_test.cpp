@@ -37,7 +37,8 @@ TEST_F(DrawListTest, SortingOrderFirstThenLowerYInFrontThenCreationOrder) {
     Put("tie-first", {1, 0});
     Put("tie-second", {1, 0});
     Step();
-    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"behind", "high-y", "tie-first", "tie-second", "low-y", "on-top"}));
+    EXPECT_EQ(DrawnNames(),
+              (std::vector<std::string>{"behind", "high-y", "tie-first", "tie-second", "low-y", "on-top"}));
 }
 
 TEST_F(DrawListTest, FiveThousandSpritesOfOneAtlasDrawInOneBatch) {
@@ -96,6 +97,22 @@ TEST_F(DrawListTest, MissingSpritesDrawThePlaceholderAndOffscreenOnesAreSkipped)
     Step();
     ASSERT_EQ(Frame().Size(), 1u);
     EXPECT_TRUE(Frame().Sorted(0).sprite->placeholder);
+}
+
+TEST_F(DrawListTest, HiddenRenderersAndInactiveObjectsAreNotDrawn) {
+    SpriteRenderer& a = Put("a", {0, 0});
+    SpriteRenderer& b = Put("b", {1, 0});
+    a.SetEnabled(false);
+    b.Object().SetActive(false);
+    Step();
+    EXPECT_EQ(Frame().Size(), 0u);
+    a.SetEnabled(true);
+    b.Object().SetActive(true);
+    Step();
+    EXPECT_EQ(Frame().Size(), 2u);
+    scene().Destroy(a.Object());
+    Step();
+    EXPECT_EQ(Frame().Size(), 1u);
 }
 
 TEST_F(DrawListTest, CameraMapsWorldAndScreenBothWays) {

@@ -1,7 +1,10 @@
+#include "platform/render/sprite_file.h"
+
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/render/sprite_atlas.h"
-#include "platform/render/sprite_file.h"
 
 namespace hf {
 namespace {
@@ -69,8 +72,11 @@ TEST(SpriteFile, EveryMistakeNamesTheFileAndLine) {
     for (const Case& c : cases) {
         SpriteFileResult r = ParseSpriteFile(c.text, "sprites/bad.sprite");
         ASSERT_FALSE(r.ok()) << c.text;
-        EXPECT_NE(r.error.find("sprites/bad.sprite:" + std::to_string(c.line) + ":"), std::string::npos)
-            << r.error << "\nfor:\n" << c.text;
+        std::ostringstream where;
+        where << "sprites/bad.sprite:" << c.line << ":";
+        EXPECT_NE(r.error.find(where.str()), std::string::npos)
+            << r.error << "\nfor:\n"
+            << c.text;
         EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
     }
 }
@@ -105,15 +111,18 @@ TEST(SpriteAtlas, AMissingSpriteIsThePlaceholder) {
 
 TEST(SpriteAtlas, ManySpritesPackWithoutOverlapping) {
     SpriteAtlas atlas;
-    std::string text;
-    for (int i = 0; i < 300; ++i)
-        text += "sprite n" + std::to_string(i) + "\nsize 40 30\npalette\n  k 000000\nframe\n" +
-                [] { std::string rows; for (int y = 0; y < 30; ++y) rows += std::string(40, 'k') + "\n"; return rows; }();
+    std::ostringstream text;
+    for (int i = 0; i < 300; ++i) {
+        text << "sprite n" << i << "\nsize 40 30\npalette\n  k 000000\nframe\n";
+        for (int y = 0; y < 30; ++y) text << std::string(40, 'k') << "\n";
+    }
     std::string error;
-    ASSERT_TRUE(atlas.AddText(text, "many.sprite", &error)) << error;
+    ASSERT_TRUE(atlas.AddText(text.str(), "many.sprite", &error)) << error;
     std::vector<AtlasRect> rects;
     for (int i = 0; i < 300; ++i) {
-        const Sprite* s = atlas.Find("n" + std::to_string(i));
+        std::string name = "n";
+        name += std::to_string(i);
+        const Sprite* s = atlas.Find(name);
         ASSERT_TRUE(s);
         rects.push_back(s->frames[0].image);
         rects.push_back(s->frames[0].silhouette);

@@ -4,7 +4,11 @@
 
 namespace hf {
 
-GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(scene) {}
+namespace {
+uint64_t g_nextInstanceId = 1;
+}
+
+GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(scene), instanceId_(g_nextInstanceId++) {}
 
 GameObject::~GameObject() = default;
 

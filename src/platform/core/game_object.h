@@ -1,6 +1,7 @@
 #pragma once
 // A thing in a scene: a name, a tag, a physics layer, an active flag, a transform and its
 // components. Children are found by name or by path ("A/B/C").
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     Transform transform{*this};
 
     Scene& GetScene() const { return scene_; }
+    // Unique for the whole run, never reused (unlike addresses).
+    uint64_t InstanceId() const { return instanceId_; }
     bool HasTag(std::string_view t) const { return tag == t; }
 
     int Layer() const { return layer_; }
@@ -95,6 +98,7 @@ private:
     void RefreshHierarchyActive(bool parentActive);
 
     Scene& scene_;
+    uint64_t instanceId_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -1,8 +1,9 @@
 #include "platform/i18n/localization.h"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <filesystem>
-#include <toml++/toml.h>
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -47,7 +48,9 @@ Localization::~Localization() {
     if (g_localization == this) g_localization = nullptr;
 }
 
-Localization* Localization::Get() { return g_localization; }
+Localization* Localization::Get() {
+    return g_localization;
+}
 
 bool Localization::LoadLanguage(const std::string& dir, const std::string& code) {
     std::string file = "lang/" + code + ".toml";
@@ -135,6 +138,8 @@ void Localization::Bind(LocalizedText* text) {
     if (std::find(bound_.begin(), bound_.end(), text) == bound_.end()) bound_.push_back(text);
 }
 
-void Localization::Unbind(LocalizedText* text) { bound_.erase(std::remove(bound_.begin(), bound_.end(), text), bound_.end()); }
+void Localization::Unbind(LocalizedText* text) {
+    bound_.erase(std::remove(bound_.begin(), bound_.end(), text), bound_.end());
+}
 
 }  // namespace hf

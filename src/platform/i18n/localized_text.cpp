@@ -30,6 +30,8 @@ void LocalizedText::OnDisable() {
     bound_ = false;
 }
 
-void LocalizedText::OnDestroy() { OnDisable(); }
+void LocalizedText::OnDestroy() {
+    OnDisable();
+}
 
 }  // namespace hf

@@ -13,8 +13,12 @@ bool DevKeysOn() {
     return Engine::Exists() && Engine::Get().Settings().GetInt("DevKeys", 0) == 1;
 }
 
-void SetDevKeys(bool on) { g_forced = on; }
+void SetDevKeys(bool on) {
+    g_forced = on;
+}
 
-bool DevKeyDown(Key key) { return DevKeysOn() && Engine::Exists() && Keys().KeyDown(key); }
+bool DevKeyDown(Key key) {
+    return DevKeysOn() && Engine::Exists() && Keys().KeyDown(key);
+}
 
 }  // namespace hf

@@ -15,13 +15,21 @@ namespace hf {
 
 namespace {
 InputSystem* g_input = nullptr;
+
+// Mouse events count in window points, drawing in pixels; they differ on high-density screens.
+Vec2 MousePixels(Uint32 windowId, int x, int y) {
+    Vec2 size = Screen::Size();
+    int w = 0, h = 0;
+    if (SDL_Window* win = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(win, &w, &h);
+    float sx = w > 0 ? size.x / float(w) : 1, sy = h > 0 ? size.y / float(h) : 1;
+    return {float(x) * sx, size.y - float(y) * sy};
+}
 constexpr float kStickDeadZone = 0.2f;
 }  // namespace
 
 InputSystem::InputSystem(bool pumpWindowEvents) : pump_(pumpWindowEvents) {
     g_input = this;
-    if (pump_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        Log::Info("no gamepad support: ", SDL_GetError());
+    if (pump_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Info("no gamepad support: ", SDL_GetError());
 }
 
 InputSystem::~InputSystem() {
@@ -29,7 +37,9 @@ InputSystem::~InputSystem() {
     if (g_input == this) g_input = nullptr;
 }
 
-InputSystem* InputSystem::Get() { return g_input; }
+InputSystem* InputSystem::Get() {
+    return g_input;
+}
 
 Pointer* InputSystem::Find(long id) {
     for (auto& p : pointers_)
@@ -43,8 +53,12 @@ bool InputSystem::AnyPointerDown() const {
     return false;
 }
 
-void InputSystem::PointerDown(long id, Vec2 position) { pending_.push_back({PointerEvent::Down, id, position}); }
-void InputSystem::PointerMove(long id, Vec2 position) { pending_.push_back({PointerEvent::Move, id, position}); }
+void InputSystem::PointerDown(long id, Vec2 position) {
+    pending_.push_back({PointerEvent::Down, id, position});
+}
+void InputSystem::PointerMove(long id, Vec2 position) {
+    pending_.push_back({PointerEvent::Move, id, position});
+}
 void InputSystem::PointerUp(long id) {
     Vec2 at;
     if (Pointer* p = Find(id)) at = p->position;
@@ -80,8 +94,10 @@ void InputSystem::SetTextInput(bool on) {
     if (on == textInput_) return;
     textInput_ = on;
     if (!pump_) return;
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void InputSystem::OpenGamepad(int index) {
@@ -113,12 +129,14 @@ void InputSystem::PollInput() {
     typedQueued_.clear();
     pausePressed_ = pauseQueued_ || (Engine::Exists() && Keys().KeyDown(Key::Escape));
     pauseQueued_ = false;
+    pauseTaken_ = false;
 
     // Keys give full deflection; the stick keeps its own (dead zone removed).
     Vec2 axis;
     if (Engine::Exists()) {
         const Keyboard& k = Keys();
-        bool letters = !DevKeysOn();  // developer keys take the letters
+        // Developer keys take the letters, and so does a text field being typed into.
+        bool letters = !DevKeysOn() && !textInput_;
         if (k.KeyHeld(Key::Left) || (letters && k.KeyHeld(Key::A))) axis.x -= 1;
         if (k.KeyHeld(Key::Right) || (letters && k.KeyHeld(Key::D))) axis.x += 1;
         if (k.KeyHeld(Key::Down) || (letters && k.KeyHeld(Key::S))) axis.y -= 1;
@@ -134,13 +152,14 @@ void InputSystem::PollInput() {
 
 void InputSystem::HandleEvent(const SDL_Event& e) {
     Renderer* renderer = Renderer::Get();
-    const float h = Screen::Size().y;
     const Vec2 size = Screen::Size();
     switch (e.type) {
         case SDL_QUIT:
         case SDL_WINDOWEVENT:
-            if (renderer) renderer->HandleWindowEvent(e);
-            else if (e.type == SDL_QUIT && Engine::Exists()) Engine::Get().RequestQuit();
+            if (renderer)
+                renderer->HandleWindowEvent(e);
+            else if (e.type == SDL_QUIT && Engine::Exists())
+                Engine::Get().RequestQuit();
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -151,21 +170,25 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
             if (key != Key::Unknown && Engine::Exists()) Keys().SetKey(key, down);
             break;
         }
-        case SDL_TEXTINPUT: typedQueued_ += e.text.text; break;
+        case SDL_TEXTINPUT:
+            typedQueued_ += e.text.text;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            PointerDown(kMousePointer, {float(e.button.x), h - float(e.button.y)});
+            PointerDown(kMousePointer, MousePixels(e.button.windowID, e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            PointerMove(kMousePointer, {float(e.button.x), h - float(e.button.y)});
+            PointerMove(kMousePointer, MousePixels(e.button.windowID, e.button.x, e.button.y));
             PointerUp(kMousePointer);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            PointerMove(kMousePointer, {float(e.motion.x), h - float(e.motion.y)});
+            PointerMove(kMousePointer, MousePixels(e.motion.windowID, e.motion.x, e.motion.y));
             break;
-        case SDL_MOUSEWHEEL: scrollQueued_ += float(e.wheel.y); break;
+        case SDL_MOUSEWHEEL:
+            scrollQueued_ += float(e.wheel.y);
+            break;
         case SDL_FINGERDOWN:
             PointerDown(long(e.tfinger.fingerId), {e.tfinger.x * size.x, (1 - e.tfinger.y) * size.y});
             break;
@@ -176,7 +199,9 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
             PointerMove(long(e.tfinger.fingerId), {e.tfinger.x * size.x, (1 - e.tfinger.y) * size.y});
             PointerUp(long(e.tfinger.fingerId));
             break;
-        case SDL_CONTROLLERDEVICEADDED: OpenGamepad(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenGamepad(e.cdevice.which);
+            break;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (gamepad_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gamepad_)) == e.cdevice.which) {
                 SDL_GameControllerClose(gamepad_);
@@ -187,7 +212,8 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONDOWN:
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) pauseQueued_ = true;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -196,25 +222,43 @@ Key KeyFromScancode(int sc) {
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return Key(int(Key::Num1) + (sc - SDL_SCANCODE_1));
     if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return Key(int(Key::F1) + (sc - SDL_SCANCODE_F1));
     switch (sc) {
-        case SDL_SCANCODE_0: return Key::Num0;
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_0:
+            return Key::Num0;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_DELETE: return Key::Delete;
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-        case SDL_SCANCODE_LALT: return Key::LeftAlt;
-        case SDL_SCANCODE_RALT: return Key::RightAlt;
-        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-        default: return Key::Unknown;
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Enter;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_DELETE:
+            return Key::Delete;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightCtrl;
+        default:
+            return Key::Unknown;
     }
 }
 

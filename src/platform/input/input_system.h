@@ -56,6 +56,13 @@ public:
     void SetGamepadStick(Vec2 stick) { gamepadStick_ = stick; }
     // Esc or the gamepad's Start went down this frame.
     bool PausePressed() const { return pausePressed_; }
+    // Takes this frame's pause press, so that one press works one control: the pause button
+    // that opens the pause screen does not also press the continue button it shows.
+    bool ConsumePausePress() {
+        bool was = pausePressed_ && !pauseTaken_;
+        pauseTaken_ = true;
+        return was;
+    }
     // Text typed this frame (UTF-8), for text fields.
     const std::string& TypedText() const { return typed_; }
     void TypeText(std::string text) { typedQueued_ += std::move(text); }
@@ -77,7 +84,7 @@ private:
     std::vector<PointerEvent> pending_;
     float scroll_ = 0, scrollQueued_ = 0;
     Vec2 moveAxis_, gamepadStick_;
-    bool pausePressed_ = false, pauseQueued_ = false;
+    bool pausePressed_ = false, pauseQueued_ = false, pauseTaken_ = false;
     std::string typed_, typedQueued_;
     bool textInput_ = false;
     _SDL_GameController* gamepad_ = nullptr;

@@ -17,9 +17,12 @@ namespace {
 
 b2BodyType ToBox2D(BodyType type) {
     switch (type) {
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Dynamic: break;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -185,6 +188,9 @@ PhysicsBody& PhysicsWorld::CreateBody(GameObject& object, Rigidbody2D* rb) {
     body.syncedVersion = object.transform.Version();
     body.syncedPosition = def.position;
     body.syncedAngle = def.angle;
+    body.syncedRotation = object.transform.LocalRotation();
+    body.syncedScale = object.transform.LocalScale();
+    body.syncedAsRoot = !object.transform.Parent();
     body.index = int(bodies_.size());
     bodies_.push_back(std::move(owned));
     if (rb) {
@@ -215,8 +221,8 @@ void PhysicsWorld::DestroyBody(PhysicsBody& body) {
 void PhysicsWorld::UpdateImplicitType(PhysicsBody& body) {
     // Box2D makes no contact between two bodies that are not dynamic, so a trigger without a
     // Rigidbody2D rides on a dynamic body that the sync pins to its transform.
-    const bool trigger = std::any_of(body.colliders.begin(), body.colliders.end(),
-                                     [](const Collider* c) { return c->builtTrigger_; });
+    const bool trigger =
+        std::any_of(body.colliders.begin(), body.colliders.end(), [](const Collider* c) { return c->builtTrigger_; });
     const b2BodyType type = trigger ? b2_dynamicBody : b2_staticBody;
     if (body.body->GetType() != type) body.body->SetType(type);
 }
@@ -275,6 +281,7 @@ void PhysicsWorld::BuildFixture(Collider& c) {
     c.builtTrigger_ = c.isTrigger;
     c.builtPlacement_ = placement;
     c.checkedVersion_ = o.transform.Version();
+    c.builtEpoch_ = body.shapeEpoch;
     c.layer_ = o.Layer();
     b2PolygonShape polygon;
     b2CircleShape circle;

@@ -2,6 +2,8 @@
 
 namespace hf {
 
-ColliderShape BoxCollider2D::Shape() const { return {ColliderShape::Kind::Box, offset, size, 0}; }
+ColliderShape BoxCollider2D::Shape() const {
+    return {ColliderShape::Kind::Box, offset, size, 0};
+}
 
 }  // namespace hf

@@ -2,6 +2,8 @@
 
 namespace hf {
 
-ColliderShape CircleCollider2D::Shape() const { return {ColliderShape::Kind::Circle, offset, {}, radius}; }
+ColliderShape CircleCollider2D::Shape() const {
+    return {ColliderShape::Kind::Circle, offset, {}, radius};
+}
 
 }  // namespace hf

@@ -7,15 +7,20 @@
 
 namespace hf {
 
-Rigidbody2D* Collider::AttachedRigidbody() const { return body_ ? body_->rigidbody : nullptr; }
+Rigidbody2D* Collider::AttachedRigidbody() const {
+    return body_ ? body_->rigidbody : nullptr;
+}
 
-GameObject* Collider::BodyObject() const { return body_ ? body_->object : nullptr; }
+GameObject* Collider::BodyObject() const {
+    return body_ ? body_->object : nullptr;
+}
 
 void Collider::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::Find())
         world->AddCollider(*this);
     else
-        Log::WarnOnce("physics:collider", "no physics module is installed; '", Object().name, "' and others do not collide");
+        Log::WarnOnce("physics:collider", "no physics module is installed; '", Object().name,
+                      "' and others do not collide");
 }
 
 void Collider::OnDisable() {

@@ -9,10 +9,12 @@
 // Contacts, delivered after the physics step to every live component of the collider's object
 // and of its body's object:
 //   - either collider a trigger: OnContactEnter, one OnContactStay per physics step while they
-//     overlap (the step of the enter included), OnContactExit; an exit also comes at once when
-//     the other collider is disabled, destroyed or its object deactivated.
+//     overlap (the step of the enter included), OnContactExit. The exit also comes at once when
+//     a collider is disabled or destroyed or its object deactivated, to whoever is still there.
+//     Only a side that had the enter gets stays and the exit.
 //   - both solid: OnCollisionStay on every physics step they touch.
-// Objects being destroyed or deactivated receive nothing more.
+// Objects being destroyed or deactivated receive nothing more. A shape rebuilt while it keeps
+// touching carries on without an exit and a new enter.
 //
 // The fields and the object's world scale and mirroring may change at any time; the shape is
 // rebuilt at the next physics step when they did.
@@ -59,6 +61,12 @@ public:
     void OnEnable() final;
     void OnDisable() final;
     void OnParentChanged() final;
+    // Behaviour on contact belongs in the object's other components; sealed so that contacts
+    // need not visit the collider itself.
+    void OnContactEnter(Collider&) final {}
+    void OnContactStay(Collider&) final {}
+    void OnContactExit(Collider&) final {}
+    void OnCollisionStay(Collider&) final {}
 
 private:
     friend class PhysicsWorld;
@@ -66,7 +74,7 @@ private:
 
     PhysicsWorld* world_ = nullptr;  // set while registered
     PhysicsBody* body_ = nullptr;
-    b2Fixture* fixture_ = nullptr;   // nullptr also when the shape is degenerate (zero scale)
+    b2Fixture* fixture_ = nullptr;  // nullptr also when the shape is degenerate (zero scale)
     uint32_t serial_ = 0;
     int registryIndex_ = -1;
     int pendingIndex_ = -1;
@@ -76,7 +84,8 @@ private:
     bool builtTrigger_ = false;
     Placement2D builtPlacement_;
     uint32_t checkedVersion_ = 0;
-    uint64_t ancestry_ = 0;  // the chain of parents the body was resolved through
+    uint32_t builtEpoch_ = 0;  // the body's shapeEpoch when built
+    uint64_t ancestry_ = 0;    // the chain of parents the body was resolved through
 };
 
 }  // namespace hf

@@ -3,18 +3,23 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
+#include "platform/physics/rigidbody_2d.h"
 
 namespace hf {
 
 namespace {
 
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 
 GameObject* BodyObjectOf(b2Fixture* f) {
     return reinterpret_cast<PhysicsBody*>(f->GetBody()->GetUserData().pointer)->object;
 }
 
-bool IsTriggerContact(b2Contact* c) { return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(); }
+bool IsTriggerContact(b2Contact* c) {
+    return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+}
 
 // `deep` also asks the ancestors: an exit can come while a parent is being switched off and its
 // children have not been told yet.
@@ -29,7 +34,8 @@ bool Receives(const GameObject& o, bool deep) {
 }  // namespace
 
 bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    return (layers_[ColliderOf(a)->layer_] & LayerBit(ColliderOf(b)->layer_)) != 0;
+    const int la = ColliderOf(a)->layer_, lb = ColliderOf(b)->layer_;
+    return (layers_[size_t(la)] & LayerBit(lb)) && (layers_[size_t(lb)] & LayerBit(la));  // either row may say no
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
@@ -60,7 +66,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
     if (it == triggerTouches_.end()) return;
     const TriggerTouch& t = it->second;
     if (t.toldA || t.toldB) {
-        const Exit exit{t.a, t.b, BodyObjectOf(contact->GetFixtureA()), BodyObjectOf(contact->GetFixtureB()),
+        const Exit exit{t.a,     t.b,    BodyObjectOf(contact->GetFixtureA()), BodyObjectOf(contact->GetFixtureB()),
                         t.toldA, t.toldB};
         (rebuilding_ ? suspended_ : exits_).push_back(exit);
     }
@@ -132,28 +138,43 @@ void ContactTracker::DeliverStay(const Stay& s) {
 
 void ContactTracker::Deliver(Hook hook, Collider& self, GameObject* bodyObject, Collider& other) {
     const bool exit = hook == Hook::Exit;
+    // The collider and the body's Rigidbody2D have sealed, empty hooks: skipped unvisited.
+    const Component* rigidbody = self.body_ ? self.body_->rigidbody : nullptr;
     GameObject* receivers[2] = {&self.Object(), bodyObject != &self.Object() ? bodyObject : nullptr};
     for (GameObject* receiver : receivers) {
         if (!receiver) continue;
         const auto& components = receiver->Components();
         const size_t count = components.size();  // components added by a callback wait for the next event
         for (size_t i = 0; i < count; ++i) {
+            Component* c = components[i].get();
+            if (c == &self || c == rigidbody) continue;
             if (!Receives(*receiver, exit) || (!exit && !(Present(self) && Present(other)))) return;
-            Component& c = *components[i];
-            if (!c.IsLive()) continue;
+            if (!c->IsLive()) continue;
             switch (hook) {
-                case Hook::Enter: c.OnContactEnter(other); break;
-                case Hook::Stay: c.OnContactStay(other); break;
-                case Hook::Exit: c.OnContactExit(other); break;
-                case Hook::CollisionStay: c.OnCollisionStay(other); break;
+                case Hook::Enter:
+                    c->OnContactEnter(other);
+                    break;
+                case Hook::Stay:
+                    c->OnContactStay(other);
+                    break;
+                case Hook::Exit:
+                    c->OnContactExit(other);
+                    break;
+                case Hook::CollisionStay:
+                    c->OnCollisionStay(other);
+                    break;
             }
         }
     }
 }
 
-bool ContactTracker::Present(const Collider& c) { return c.fixture_ && Receives(c.Object(), false); }
+bool ContactTracker::Present(const Collider& c) {
+    return c.fixture_ && Receives(c.Object(), false);
+}
 
-GameObject* ContactTracker::BodyObject(const Collider& c) { return c.body_ ? c.body_->object : nullptr; }
+GameObject* ContactTracker::BodyObject(const Collider& c) {
+    return c.body_ ? c.body_->object : nullptr;
+}
 
 void ContactTracker::Forget(const Collider& c) {
     std::erase_if(suspended_, [&](const Exit& s) {

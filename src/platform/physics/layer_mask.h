@@ -11,8 +11,12 @@ constexpr int kLayerCount = 32;
 constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 constexpr LayerMask kNoLayers = 0;
 
-constexpr LayerMask LayerBit(int layer) { return layer >= 0 && layer < kLayerCount ? LayerMask(1u) << layer : 0; }
-constexpr bool InMask(LayerMask mask, int layer) { return (mask & LayerBit(layer)) != 0; }
+constexpr LayerMask LayerBit(int layer) {
+    return layer >= 0 && layer < kLayerCount ? LayerMask(1u) << layer : 0;
+}
+constexpr bool InMask(LayerMask mask, int layer) {
+    return (mask & LayerBit(layer)) != 0;
+}
 
 // Which layer pairs collide: bit b of row a. Every pair collides unless told otherwise.
 using LayerMatrix = std::array<LayerMask, kLayerCount>;

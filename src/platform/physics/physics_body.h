@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/math.h"
+
 namespace hf {
 
 class Collider;
@@ -22,6 +24,13 @@ struct PhysicsBody {
     uint32_t syncedVersion = 0;
     b2Vec2 syncedPosition{0, 0};
     float syncedAngle = 0;
+    // The rest of the object's placement at that sync. A root object whose rotation and scale
+    // did not change only moved, which spares the world matrix; `shapeEpoch` rises when the
+    // rotation or scale did change, as the shapes on this object may then need rebuilding.
+    Quat syncedRotation;
+    Vec3 syncedScale{1, 1, 1};
+    bool syncedAsRoot = true;
+    uint32_t shapeEpoch = 0;
     int index = -1;  // in PhysicsWorld::bodies_
 
     bool Implicit() const { return rigidbody == nullptr; }

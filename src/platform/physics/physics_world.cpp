@@ -17,9 +17,13 @@ namespace hf {
 PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
     : settings_(settings), layers_(settings.layerCollisions), contacts_(std::make_unique<ContactTracker>(layers_)) {}
 
-PhysicsWorld::~PhysicsWorld() { Teardown(); }
+PhysicsWorld::~PhysicsWorld() {
+    Teardown();
+}
 
-PhysicsWorld* PhysicsWorld::Find() { return Engine::Exists() ? Engine::Get().FindModule<PhysicsWorld>() : nullptr; }
+PhysicsWorld* PhysicsWorld::Find() {
+    return Engine::Exists() ? Engine::Get().FindModule<PhysicsWorld>() : nullptr;
+}
 
 // ---- scenes ----------------------------------------------------------------------------------
 
@@ -62,7 +66,9 @@ void PhysicsWorld::Teardown() {
     scene_ = nullptr;
 }
 
-bool PhysicsWorld::Serves(const GameObject& object) const { return world_ && &object.GetScene() == scene_; }
+bool PhysicsWorld::Serves(const GameObject& object) const {
+    return world_ && &object.GetScene() == scene_;
+}
 
 // ---- the step --------------------------------------------------------------------------------
 
@@ -71,7 +77,6 @@ void PhysicsWorld::PhysicsStep(float fixedDt) {
     {
         ExitHold hold(*contacts_);  // exits from these changes come before the step
         SyncBodiesFromTransforms();
-        RefreshColliders();
         AttachPending();
     }
     world_->Step(fixedDt, settings_.velocityIterations, settings_.positionIterations);
@@ -128,8 +133,7 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, La
         bool ReportFixture(b2Fixture* f) override {
             auto* c = reinterpret_cast<Collider*>(f->GetUserData().pointer);
             if (!InMask(layers, c->Object().Layer()) || c->Object().IsDestroying()) return true;
-            if (b2TestOverlap(&probe, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
-                found->push_back(c);
+            if (b2TestOverlap(&probe, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) found->push_back(c);
             return true;
         }
     } query;
@@ -143,20 +147,25 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, La
     box.upperBound.Set(center.x + radius, center.y + radius);
     world_->QueryAABB(&query, box);
     // Box2D's tree order depends on its history; creation order is the same on every run.
-    std::sort(found.begin(), found.end(), [](const Collider* x, const Collider* y) { return x->Serial() < y->Serial(); });
+    std::sort(found.begin(), found.end(),
+              [](const Collider* x, const Collider* y) { return x->Serial() < y->Serial(); });
     return found;
 }
 
 // ---- settings and counts ---------------------------------------------------------------------
 
-Vec2 PhysicsWorld::Gravity() const { return settings_.gravity; }
+Vec2 PhysicsWorld::Gravity() const {
+    return settings_.gravity;
+}
 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
     settings_.gravity = gravity;
     if (world_) world_->SetGravity({gravity.x, gravity.y});
 }
 
-int PhysicsWorld::BodyCount() const { return int(bodies_.size()); }
+int PhysicsWorld::BodyCount() const {
+    return int(bodies_.size());
+}
 
 int PhysicsWorld::TouchingContactCount() const {
     int n = 0;

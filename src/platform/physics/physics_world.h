@@ -89,9 +89,11 @@ private:
     void ApplyMass(PhysicsBody& body);
     void ApplyRigidbodySettings(PhysicsBody& body);
 
-    // The step, in order.
+    // The step, in order: bodies to where the game put their objects (and shapes rebuilt where
+    // their objects changed), the Box2D step, then bodies back to their objects.
     void SyncBodiesFromTransforms();
-    void RefreshColliders();
+    void SyncBody(PhysicsBody& body);
+    bool RefreshCollider(Collider& c);  // false: it must find its body again
     void WriteBackToTransforms();
 
     void Teardown();

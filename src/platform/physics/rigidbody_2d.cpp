@@ -11,7 +11,9 @@
 
 namespace hf {
 
-b2Body* Rigidbody2D::Body() const { return body_ ? body_->body : nullptr; }
+b2Body* Rigidbody2D::Body() const {
+    return body_ ? body_->body : nullptr;
+}
 
 Vec2 Rigidbody2D::Velocity() const {
     if (b2Body* b = Body()) return {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
@@ -53,7 +55,8 @@ void Rigidbody2D::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::Find())
         world->AddRigidbody(*this);
     else
-        Log::WarnOnce("physics:rigidbody", "no physics module is installed; '", Object().name, "' and others do not move by physics");
+        Log::WarnOnce("physics:rigidbody", "no physics module is installed; '", Object().name,
+                      "' and others do not move by physics");
 }
 
 void Rigidbody2D::OnDisable() {

@@ -6,9 +6,9 @@
 // top of the chase. After the step a dynamic or kinematic body writes its motion back to the
 // transform.
 //
-// Kinematic and static bodies make no contact with each other or with colliders that have no
-// Rigidbody2D; an object that moves and must see still props takes a dynamic body with
-// gravityScale 0.
+// Box2D makes no contact unless one of the two bodies is dynamic: a kinematic or static body
+// never meets another one, nor a solid collider without a Rigidbody2D (a still prop). An object
+// that moves and must see still props takes a dynamic body with gravityScale 0.
 //
 // The fields may change at any time and apply at the next physics step.
 #include <cstdint>
@@ -52,6 +52,11 @@ public:
 
     void OnEnable() final;
     void OnDisable() final;
+    // Sealed: contacts go to the object's other components (see collider.h).
+    void OnContactEnter(Collider&) final {}
+    void OnContactStay(Collider&) final {}
+    void OnContactExit(Collider&) final {}
+    void OnCollisionStay(Collider&) final {}
 
 private:
     friend class PhysicsWorld;

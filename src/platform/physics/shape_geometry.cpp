@@ -7,7 +7,9 @@
 
 namespace hf {
 
-float BodyFrame::Angle() const { return std::atan2(sin, cos); }
+float BodyFrame::Angle() const {
+    return std::atan2(sin, cos);
+}
 
 BodyFrame FrameOf(const Affine& world) {
     float ax = world.m[0], ay = world.m[1];
@@ -47,7 +49,9 @@ bool NearlyEqual(const Placement2D& x, const Placement2D& y) {
 }
 
 namespace {
-b2Vec2 Apply(const Placement2D& p, Vec2 v) { return {p.a * v.x + p.c * v.y + p.tx, p.b * v.x + p.d * v.y + p.ty}; }
+b2Vec2 Apply(const Placement2D& p, Vec2 v) {
+    return {p.a * v.x + p.c * v.y + p.tx, p.b * v.x + p.d * v.y + p.ty};
+}
 }  // namespace
 
 const b2Shape* MakeShape(const ColliderShape& shape, const Placement2D& toBody, b2PolygonShape& polygon,

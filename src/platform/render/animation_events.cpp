@@ -16,7 +16,9 @@ std::map<std::string, std::vector<Handler>, std::less<>>& Handlers() {
 }
 }  // namespace
 
-void RegisterHandler(std::string_view name, Handler handler) { Handlers()[std::string(name)].push_back(std::move(handler)); }
+void RegisterHandler(std::string_view name, Handler handler) {
+    Handlers()[std::string(name)].push_back(std::move(handler));
+}
 
 bool Dispatch(std::string_view name, int arg, Component& any) {
     auto it = Handlers().find(name);
@@ -45,7 +47,9 @@ std::map<std::string, Factory, std::less<>>& Factories() {
 }
 }  // namespace
 
-void RegisterFactory(std::string_view name, Factory factory) { Factories()[std::string(name)] = std::move(factory); }
+void RegisterFactory(std::string_view name, Factory factory) {
+    Factories()[std::string(name)] = std::move(factory);
+}
 
 std::unique_ptr<StateScript> Make(std::string_view name) {
     auto it = Factories().find(name);

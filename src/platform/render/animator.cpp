@@ -13,12 +13,15 @@ namespace hf {
 Animator::Animator(std::string controller) : controllerName_(std::move(controller)) {}
 
 void Animator::OnCreate() {
-    renderer_ = Object().Get<SpriteRenderer>();
-    if (!controller_ && !controllerName_.empty()) SetController(controllerName_);
-    else ShowFrame();
+    if (!controller_ && !controllerName_.empty())
+        SetController(controllerName_);
+    else
+        ShowFrame();
 }
 
-void Animator::LateTick(float dt) { Advance(unscaledTime ? Time().unscaledDeltaTime : dt); }
+void Animator::LateTick(float dt) {
+    Advance(unscaledTime ? Time().unscaledDeltaTime : dt);
+}
 
 void Animator::SetController(std::string_view name) {
     // `name` may be a view of controllerName_ itself (OnCreate passes it), so copy it first.
@@ -45,11 +48,12 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (size_t i = 0; i < controller_->states.size(); ++i) {
         const std::string& script = controller_->states[i].script;
         if (script.empty()) continue;
-        if (auto s = StateScripts::Make(script)) scripts_.push_back({int(i), std::move(s)});
-        else Log::WarnOnce("state script " + script, "no state script named '", script, "'");
+        if (auto s = StateScripts::Make(script))
+            scripts_.push_back({int(i), std::move(s)});
+        else
+            Log::WarnOnce("state script " + script, "no state script named '", script, "'");
     }
     state_ = -1;
-    if (!renderer_ && Object().Get<SpriteRenderer>()) renderer_ = Object().Get<SpriteRenderer>();
     Enter(controller_->defaultState);
 }
 
@@ -150,9 +154,16 @@ void Animator::ShowFrame() {
     long abs = long(std::floor(time_ * s.fps + 1e-4f));
     int index = s.loop ? int(abs % n) : int(std::min<long>(abs, n - 1));
     frameInClip_ = index;
-    if (s.sprite.empty() || !renderer_) return;
+    AnimationTarget* target = Target();
+    if (!target) return;
+    if (s.alphaFrom >= 0) {
+        float t = NormalizedTime();
+        t = s.loop ? t - std::floor(t) : Clamp01(t);
+        target->SetOpacity(Lerp(s.alphaFrom, s.alphaTo, t));
+    }
+    if (s.sprite.empty()) return;
     int spriteFrame = s.frames.empty() ? index : s.frames[size_t(index)];
-    renderer_->SetSprite(s.sprite, spriteFrame);
+    target->ShowFrame(s.sprite, spriteFrame);
 }
 
 void Animator::FireEventsUpTo(long absoluteFrame) {
@@ -225,6 +236,18 @@ void Animator::Advance(float dt) {
     int state = state_;
     ForScripts(state, [&](StateScript& sc) { sc.OnStateUpdate(*this, dt); });
     if (state_ == state) TryTransition();
+}
+
+// Found on first use: the picture may be added after the animator.
+AnimationTarget* Animator::Target() {
+    if (target_) return targetAs_;
+    for (auto& c : Object().Components())
+        if (auto* t = dynamic_cast<AnimationTarget*>(c.get())) {
+            target_ = c.get();
+            targetAs_ = t;
+            return t;
+        }
+    return nullptr;
 }
 
 void Animator::OnEvent(std::string name, std::function<void()> handler) {

@@ -1,5 +1,5 @@
 #pragma once
-// Plays an animation controller on the object's SpriteRenderer.
+// Plays an animation controller on the object's SpriteRenderer (or UI Image).
 //
 //   auto& anim = hero.Add<Animator>("heroes/dovizaz");
 //   anim.SetBool("IsRunning", true);
@@ -20,7 +20,7 @@
 
 namespace hf {
 
-class SpriteRenderer;
+class AnimationTarget;
 
 class Animator : public Component {
 public:
@@ -89,10 +89,12 @@ private:
     std::vector<Param> params_;
     std::vector<ScriptSlot> scripts_;
     std::vector<std::pair<std::string, std::function<void()>>> handlers_;
-    Handle<SpriteRenderer> renderer_;
+    AnimationTarget* Target();
+    Handle<Component> target_;  // a SpriteRenderer or an Image of the same object
+    AnimationTarget* targetAs_ = nullptr;
     int state_ = -1;
-    float time_ = 0;          // seconds in the current state, speed applied
-    long lastFrame_ = -1;     // absolute frame whose events have fired
+    float time_ = 0;       // seconds in the current state, speed applied
+    long lastFrame_ = -1;  // absolute frame whose events have fired
     int frameInClip_ = 0;
     bool started_ = false;
 };

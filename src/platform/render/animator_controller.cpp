@@ -1,10 +1,11 @@
 #include "platform/render/animator_controller.h"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <toml++/toml.h>
 
 #include "platform/core/log.h"
 
@@ -54,7 +55,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
         for (auto& [key, value] : *params) {
             auto kind = value.value<std::string>();
             if (!kind || (*kind != "bool" && *kind != "trigger"))
-                return fail(Where(value) + ": parameter '" + std::string(key.str()) + "' must be \"bool\" or \"trigger\"");
+                return fail(Where(value) + ": parameter '" + std::string(key.str()) +
+                            "' must be \"bool\" or \"trigger\"");
             c->parameters.emplace_back(std::string(key.str()), *kind == "trigger");
         }
     }
@@ -77,6 +79,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
                 if (!v || *v < 0) return fail(Where(f) + ": frames are whole numbers from 0");
                 s.frames.push_back(int(*v));
             }
+        if (auto* alpha = (*t)["alpha"].as_array()) {
+            auto a = alpha->size() == 2 ? (*alpha)[0].value<double>() : std::nullopt;
+            auto b = alpha->size() == 2 ? (*alpha)[1].value<double>() : std::nullopt;
+            if (!a || !b || *a < 0 || *a > 1 || *b < 0 || *b > 1)
+                return fail(Where(*alpha) + ": alpha is [from, to], each from 0 to 1");
+            s.alphaFrom = float(*a);
+            s.alphaTo = float(*b);
+        }
         if (auto* events = (*t)["events"].as_array())
             for (auto& e : *events) {
                 auto* et = e.as_table();
@@ -108,7 +118,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
                 for (auto& [p, v] : *when) {
                     auto b = v.value<bool>();
                     if (!b || !c->HasParameter(p.str(), false))
-                        return fail(Where(v) + ": 'when' needs bool parameters, '" + std::string(p.str()) + "' is not one");
+                        return fail(Where(v) + ": 'when' needs bool parameters, '" + std::string(p.str()) +
+                                    "' is not one");
                     tr.bools.emplace_back(std::string(p.str()), *b);
                 }
             tr.trigger = (*t)["trigger"].value_or(std::string{});

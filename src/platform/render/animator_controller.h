@@ -12,6 +12,8 @@
 //   loop = true                 # default true
 //   script = "idleScript"       # optional state script, registered by name
 //   events = [{ frame = 2, call = "Step" }]   # optional `arg = 3`
+//   alpha = [1.0, 0.0]          # optional: fades the picture over one play (a state without a
+//                               # sprite plays one frame, 1/fps seconds)
 //   [[transitions]]
 //   from = "idle"               # or "any"
 //   to = "run"
@@ -42,6 +44,7 @@ struct AnimationState {
     float speed = 1;
     std::string script;
     std::vector<AnimationEventDef> events;
+    float alphaFrom = -1, alphaTo = -1;  // opacity over one play of the state; < 0: untouched
 };
 
 struct AnimationTransition {

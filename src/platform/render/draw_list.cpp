@@ -57,7 +57,9 @@ DrawItem& DrawList::AddQuad(DrawSpace space, const Vec2 (&corners)[4], const Atl
     return it;
 }
 
-static AtlasRect FlatTexel(const SpriteAtlas* atlas) { return atlas ? atlas->FlatTexel() : AtlasRect{}; }
+static AtlasRect FlatTexel(const SpriteAtlas* atlas) {
+    return atlas ? atlas->FlatTexel() : AtlasRect{};
+}
 
 DrawItem& DrawList::AddRect(DrawSpace space, Rect r, Color color, int sortingOrder, float sortY) {
     Vec2 c[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
@@ -68,7 +70,8 @@ DrawItem& DrawList::AddLine(Vec2 a, Vec2 b, float widthA, float widthB, Color ca
     Vec2 dir = (b - a).Normalized();
     Vec2 n{-dir.y, dir.x};
     Vec2 c[4] = {a - n * (widthA / 2), b - n * (widthB / 2), b + n * (widthB / 2), a + n * (widthA / 2)};
-    DrawItem& it = AddQuad(DrawSpace::World, c, FlatTexel(atlas_), ca, sortingOrder, std::max(a.y, b.y), DrawKind::Line);
+    DrawItem& it =
+        AddQuad(DrawSpace::World, c, FlatTexel(atlas_), ca, sortingOrder, std::max(a.y, b.y), DrawKind::Line);
     it.colors[1] = it.colors[2] = Color32::From(cb);
     return it;
 }
@@ -110,8 +113,7 @@ void DrawList::Finish() {
         const DrawItem& it = items_[order_[i]];
         bool alone = it.kind == DrawKind::Text;
         if (batches_.empty() || alone || batches_.back().texture != it.texture || batches_.back().blend != it.blend ||
-            batches_.back().space != it.space ||
-            items_[order_[i - 1]].kind == DrawKind::Text)
+            batches_.back().space != it.space || items_[order_[i - 1]].kind == DrawKind::Text)
             batches_.push_back({i, 0, it.texture, it.blend, it.space});
         ++batches_.back().count;
     }

@@ -35,8 +35,8 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
     TextVAlign valign = TextVAlign::Middle;
     bool bold = false;
-    bool wrap = true;          // break lines at the rectangle's width
-    float outlineWidth = 0;    // reference pixels; 0 for none
+    bool wrap = true;        // break lines at the rectangle's width
+    float outlineWidth = 0;  // reference pixels; 0 for none
     Color outlineColor = Color::Black();
 };
 
@@ -49,11 +49,11 @@ struct TextDraw {
 constexpr int kTextTexture = -1;
 
 struct DrawItem {
-    Vec2 corners[4];     // bottom-left, bottom-right, top-right, top-left, in the item's space
-    Color32 colors[4];   // per corner
+    Vec2 corners[4];                       // bottom-left, bottom-right, top-right, top-left, in the item's space
+    Color32 colors[4];                     // per corner
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas pixels: u0/v0 at the top-left corner's texel
-    int texture = 0;     // atlas page, or kTextTexture
-    int textIndex = -1;  // into DrawList::Texts() for text items
+    int texture = 0;                       // atlas page, or kTextTexture
+    int textIndex = -1;                    // into DrawList::Texts() for text items
     int sortingOrder = 0;
     float sortY = 0;
     DrawSpace space = DrawSpace::World;

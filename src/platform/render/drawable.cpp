@@ -12,7 +12,9 @@ uint64_t g_nextSerial = 1;
 
 Drawable::Drawable() : serial_(g_nextSerial++) {}
 
-Drawable::~Drawable() { Unlist(); }
+Drawable::~Drawable() {
+    Unlist();
+}
 
 void Drawable::OnEnable() {
     if (listIndex_ >= 0) return;
@@ -20,8 +22,12 @@ void Drawable::OnEnable() {
     Listed().push_back(this);
 }
 
-void Drawable::OnDisable() { Unlist(); }
-void Drawable::OnDestroy() { Unlist(); }
+void Drawable::OnDisable() {
+    Unlist();
+}
+void Drawable::OnDestroy() {
+    Unlist();
+}
 
 void Drawable::Unlist() {
     if (listIndex_ < 0) return;
@@ -33,6 +39,8 @@ void Drawable::Unlist() {
     listIndex_ = -1;
 }
 
-const std::vector<Drawable*>& Drawable::Live() { return Listed(); }
+const std::vector<Drawable*>& Drawable::Live() {
+    return Listed();
+}
 
 }  // namespace hf

@@ -12,12 +12,17 @@ namespace hf {
 namespace {
 SDL_BlendMode ToSdl(BlendMode b) {
     switch (b) {
-        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-        case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
-        default: return SDL_BLENDMODE_BLEND;
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MOD;
+        default:
+            return SDL_BLENDMODE_BLEND;
     }
 }
-SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
+SDL_Color ToSdl(Color32 c) {
+    return {c.r, c.g, c.b, c.a};
+}
 }  // namespace
 
 GeometryBackend::GeometryBackend(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
@@ -34,8 +39,8 @@ void GeometryBackend::Upload(const SpriteAtlas& atlas) {
     pages_.clear();
     pageSizes_.clear();
     for (const AtlasPage& page : atlas.Pages()) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width,
-                                           page.height);
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
         if (!t) {
             Log::WarnOnce("atlas texture", "cannot make the atlas texture: ", SDL_GetError());
         } else {
@@ -53,13 +58,17 @@ Vec2 GeometryBackend::ToPixels(const DrawList& list, DrawSpace space, Vec2 p) co
     const View& v = list.GetView();
     Vec2 s;
     switch (space) {
-        case DrawSpace::World: s = v.WorldToScreen(p); break;
+        case DrawSpace::World:
+            s = v.WorldToScreen(p);
+            break;
         case DrawSpace::Viewport: {
             Rect vp = v.ViewportPixels();
             s = {vp.x + p.x * vp.w, vp.y + p.y * vp.h};
             break;
         }
-        case DrawSpace::Screen: s = v.CanvasToScreen(p); break;
+        case DrawSpace::Screen:
+            s = v.CanvasToScreen(p);
+            break;
     }
     return {s.x, outputHeight_ - s.y};  // SDL counts y downwards
 }
@@ -81,8 +90,10 @@ int GeometryBackend::Render(const DrawList& list, const SpriteAtlas& atlas) {
 
     int calls = 0;
     for (const DrawBatch& b : list.Batches()) {
-        if (b.space == DrawSpace::Screen) SDL_RenderSetClipRect(renderer_, nullptr);
-        else SDL_RenderSetClipRect(renderer_, &clip);
+        if (b.space == DrawSpace::Screen)
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        else
+            SDL_RenderSetClipRect(renderer_, &clip);
         if (b.texture == kTextTexture) {
             for (uint32_t i = 0; i < b.count; ++i) calls += DrawText(list, list.Sorted(b.first + i));
             continue;
@@ -131,10 +142,14 @@ int GeometryBackend::DrawText(const DrawList& list, const DrawItem& item) {
     const TextCache::Entry* e = text_.Get(t, px, t.style.wrap ? int(width) : 0, outline);
     if (!e) return 0;
     float x = left, y = top;
-    if (t.style.align == TextAlign::Center) x = left + (width - e->w) / 2;
-    else if (t.style.align == TextAlign::Right) x = left + width - e->w;
-    if (t.style.valign == TextVAlign::Middle) y = top + (pxHigh - e->h) / 2;
-    else if (t.style.valign == TextVAlign::Bottom) y = top + pxHigh - e->h;
+    if (t.style.align == TextAlign::Center)
+        x = left + (width - e->w) / 2;
+    else if (t.style.align == TextAlign::Right)
+        x = left + width - e->w;
+    if (t.style.valign == TextVAlign::Middle)
+        y = top + (pxHigh - e->h) / 2;
+    else if (t.style.valign == TextVAlign::Bottom)
+        y = top + pxHigh - e->h;
     SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     int calls = 0;
     if (e->outline) {
@@ -169,8 +184,10 @@ bool GeometryBackend::SavePng(const std::string& path) {
             for (int x = 0; x < w; ++x) p[y * s->pitch + x * 4 + 3] = 255;
         ok = IMG_SavePNG(s, path.c_str()) == 0;
     }
-    if (ok) Log::Info("screenshot written to ", path);
-    else Log::Error("screenshot ", path, " not written: ", SDL_GetError());
+    if (ok)
+        Log::Info("screenshot written to ", path);
+    else
+        Log::Error("screenshot ", path, " not written: ", SDL_GetError());
     SDL_FreeSurface(s);
     return ok;
 }

@@ -15,7 +15,7 @@ struct Gradient {
 class LineRenderer : public Drawable {
 public:
     Vec3 positions[2];
-    bool useWorldSpace = true;  // false: positions are in the object's local space
+    bool useWorldSpace = true;                 // false: positions are in the object's local space
     float startWidth = 0.1f, endWidth = 0.1f;  // world units
     Gradient colorGradient;
     int sortingOrder = 0;

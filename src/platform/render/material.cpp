@@ -16,8 +16,10 @@ static const T* Lookup(const std::vector<std::pair<std::string, T>>& v, std::str
 }
 
 void Material::SetColor(std::string_view name, Color c) {
-    if (Color* slot = Lookup(colors_, name)) *slot = c;
-    else colors_.emplace_back(std::string(name), c);
+    if (Color* slot = Lookup(colors_, name))
+        *slot = c;
+    else
+        colors_.emplace_back(std::string(name), c);
 }
 
 Color Material::GetColor(std::string_view name, Color fallback) const {
@@ -26,8 +28,10 @@ Color Material::GetColor(std::string_view name, Color fallback) const {
 }
 
 void Material::SetFloat(std::string_view name, float v) {
-    if (float* slot = Lookup(floats_, name)) *slot = v;
-    else floats_.emplace_back(std::string(name), v);
+    if (float* slot = Lookup(floats_, name))
+        *slot = v;
+    else
+        floats_.emplace_back(std::string(name), v);
 }
 
 float Material::GetFloat(std::string_view name, float fallback) const {
@@ -35,6 +39,8 @@ float Material::GetFloat(std::string_view name, float fallback) const {
     return f ? *f : fallback;
 }
 
-bool Material::HasFloat(std::string_view name) const { return Lookup(floats_, name) != nullptr; }
+bool Material::HasFloat(std::string_view name) const {
+    return Lookup(floats_, name) != nullptr;
+}
 
 }  // namespace hf

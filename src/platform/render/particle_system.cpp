@@ -28,9 +28,13 @@ void ParticleSystem::Play() {
     elapsed_ = 0;
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
+void ParticleSystem::Stop() {
+    playing_ = false;
+}
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Spawn() {
     if (int(particles_.size()) >= maxParticles) return;
@@ -83,7 +87,8 @@ void ParticleSystem::Emit(DrawList& list) {
         float t = p.life > 0 ? p.age / p.life : 1;
         float half = Lerp(startSize, endSize, t) / 2;
         Vec2 c = p.pos + offset;
-        Vec2 q[4] = {{c.x - half, c.y - half}, {c.x + half, c.y - half}, {c.x + half, c.y + half}, {c.x - half, c.y + half}};
+        Vec2 q[4] = {
+            {c.x - half, c.y - half}, {c.x + half, c.y - half}, {c.x + half, c.y + half}, {c.x - half, c.y + half}};
         if (!list.Visible(q)) continue;
         list.AddQuad(DrawSpace::World, q, uv, Lerp(startColor, endColor, t), sortingOrder, sortY, DrawKind::Particle,
                      additive ? BlendMode::Additive : BlendMode::Alpha);

@@ -19,7 +19,7 @@ public:
     float startLifetime = 1;     // seconds each particle lives
     float startSpeedMin = 0.5f;  // world units per second
     float startSpeedMax = 1.5f;
-    float startSize = 0.15f;     // world units
+    float startSize = 0.15f;  // world units
     float endSize = 0.05f;
     Color startColor = Color::White();
     Color endColor = Color(1, 1, 1, 0);

@@ -14,9 +14,9 @@ public:
     explicit PostProcessProfile(PostProcessQuality q = PostProcessQuality::Low) : quality(q) {}
 
     PostProcessQuality quality;
-    float vignette = 0.55f;                      // darkness at the corners, 0..1
-    float glow = 0.12f;                          // high only: brightness added at the centre
-    Color grade = Color::Bytes(255, 240, 222);   // high only: multiplied over the view
+    float vignette = 0.55f;                     // darkness at the corners, 0..1
+    float glow = 0.12f;                         // high only: brightness added at the centre
+    Color grade = Color::Bytes(255, 240, 222);  // high only: multiplied over the view
 
     void Emit(DrawList& list) override;
 };

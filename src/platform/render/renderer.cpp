@@ -22,8 +22,10 @@ Renderer* g_renderer = nullptr;
 Renderer::Renderer(RendererConfig config) : config_(std::move(config)) {
     g_renderer = this;
     std::string dir = config_.spriteDir.empty() ? AssetPath("sprites") : config_.spriteDir;
-    if (!atlas_.LoadDirectory(dir, &loadError_)) Log::Error("sprites: ", loadError_);
-    else Log::Info("sprites: ", atlas_.SpriteCount(), " loaded from ", dir);
+    if (!atlas_.LoadDirectory(dir, &loadError_))
+        Log::Error("sprites: ", loadError_);
+    else
+        Log::Info("sprites: ", atlas_.SpriteCount(), " loaded from ", dir);
     std::string animDir = config_.animDir.empty() ? AssetPath("anim") : config_.animDir;
     if (loadError_.empty() && !AnimatorControllers::LoadDirectory(animDir, &loadError_))
         Log::Error("animations: ", loadError_);
@@ -44,8 +46,12 @@ Renderer::~Renderer() {
     if (g_renderer == this) g_renderer = nullptr;
 }
 
-Renderer* Renderer::Get() { return g_renderer; }
-const SpriteAtlas* Renderer::CurrentAtlas() { return g_renderer ? &g_renderer->atlas_ : nullptr; }
+Renderer* Renderer::Get() {
+    return g_renderer;
+}
+const SpriteAtlas* Renderer::CurrentAtlas() {
+    return g_renderer ? &g_renderer->atlas_ : nullptr;
+}
 
 void Renderer::BuildFrame(DrawList& list) const {
     Camera* cam = Camera::Main();
@@ -90,8 +96,8 @@ void Renderer::HandleWindowEvent(const SDL_Event& e) {
         return;
     }
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-        bool altEnter = (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
-                        (e.key.keysym.mod & KMOD_ALT);
+        bool altEnter =
+            (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
         if (e.key.keysym.sym == SDLK_F11 || altEnter) ToggleFullscreen();
     }
 }

@@ -23,8 +23,8 @@ struct RendererConfig {
     bool windowed = false;
     int width = 1280, height = 720;
     std::string title = "Hordefall";
-    std::string spriteDir;  // empty: the assets' sprites folder
-    std::string animDir;    // empty: the assets' anim folder
+    std::string spriteDir;            // empty: the assets' sprites folder
+    std::string animDir;              // empty: the assets' anim folder
     bool buildHeadlessFrames = true;  // headless: still build the draw list every frame
 };
 

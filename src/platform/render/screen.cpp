@@ -6,7 +6,9 @@ namespace {
 Vec2 g_size{1280, 720};
 }
 
-Vec2 Size() { return g_size; }
+Vec2 Size() {
+    return g_size;
+}
 void SetSize(Vec2 pixels) {
     if (pixels.x >= 1 && pixels.y >= 1) g_size = pixels;
 }

@@ -5,8 +5,12 @@
 namespace hf::Screen {
 
 Vec2 Size();
-inline int Width() { return int(Size().x); }
-inline int Height() { return int(Size().y); }
+inline int Width() {
+    return int(Size().x);
+}
+inline int Height() {
+    return int(Size().y);
+}
 // Headless and tests: pretend the window has this size.
 void SetSize(Vec2 pixels);
 

@@ -19,7 +19,9 @@ const SpriteFrame& Sprite::Frame(int index) const {
     return frames[size_t(index)];
 }
 
-SpriteAtlas::SpriteAtlas() { MakeGenerated(); }
+SpriteAtlas::SpriteAtlas() {
+    MakeGenerated();
+}
 
 AtlasRect SpriteAtlas::Allocate(int w, int h) {
     const int pw = w + kPadding, ph = h + kPadding;
@@ -173,8 +175,9 @@ const Sprite* SpriteAtlas::Find(std::string_view name) const {
 
 const Sprite& SpriteAtlas::Get(std::string_view name) const {
     if (const Sprite* s = Find(name)) return *s;
-    if (!name.empty()) Log::WarnOnce(std::string("missing sprite ") + std::string(name), "no sprite named '", name,
-                                     "'; drawing the placeholder");
+    if (!name.empty())
+        Log::WarnOnce(std::string("missing sprite ") + std::string(name), "no sprite named '", name,
+                      "'; drawing the placeholder");
     return *placeholder_;
 }
 

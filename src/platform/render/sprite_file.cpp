@@ -4,13 +4,16 @@
 #include <charconv>
 #include <map>
 #include <optional>
-#include <sstream>
+
+#include "platform/core/log.h"
 
 namespace hf {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
@@ -81,10 +84,9 @@ public:
     }
 
 private:
-    bool Fail(const std::string& what) {
-        std::ostringstream out;
-        out << file_ << ":" << line_ << ": " << what;
-        error_ = out.str();
+    template <class... Parts>
+    bool Fail(const Parts&... what) {
+        error_ = Log::Join(file_, ":", line_, ": ", what...);
         return false;
     }
 
@@ -96,7 +98,7 @@ private:
             if (!FinishSprite()) return false;
             if (w.size() != 2) return Fail("'sprite' needs exactly one name");
             for (auto& d : done_)
-                if (d.name == w[1]) return Fail("sprite '" + std::string(w[1]) + "' is defined twice in this file");
+                if (d.name == w[1]) return Fail("sprite '", w[1], "' is defined twice in this file");
             current_ = SpriteDef{};
             current_->name = std::string(w[1]);
             current_->origin = std::string(file_) + ":" + std::to_string(line_);
@@ -105,7 +107,7 @@ private:
             sawPivot_ = false;
             return true;
         }
-        if (!current_) return Fail("expected 'sprite <name>' before '" + std::string(key) + "'");
+        if (!current_) return Fail("expected 'sprite <name>' before '", key, "'");
         if (inPalette_ && key.size() == 1 && w.size() >= 2) return PaletteEntry(w);
         inPalette_ = false;
         if (key == "size") {
@@ -132,8 +134,7 @@ private:
             if (w.size() != 2) return Fail("'inherit-palette' needs the name of an earlier sprite of this file");
             if (palette_) return Fail("this sprite already has a palette");
             auto it = palettes_.find(std::string(w[1]));
-            if (it == palettes_.end())
-                return Fail("'inherit-palette': no sprite '" + std::string(w[1]) + "' earlier in this file");
+            if (it == palettes_.end()) return Fail("'inherit-palette': no sprite '", w[1], "' earlier in this file");
             palette_ = it->second;
             return true;
         }
@@ -146,7 +147,7 @@ private:
             rowsLeft_ = current_->height;
             return true;
         }
-        return Fail("unknown line '" + std::string(line) + "'");
+        return Fail("unknown line '", line, "'");
     }
 
     bool PaletteEntry(const std::vector<std::string_view>& w) {
@@ -154,8 +155,8 @@ private:
         if (w.size() != 2) return Fail("a palette entry is one character and one RRGGBB or RRGGBBAA colour");
         if (c == '.') return Fail("'.' is always transparent and cannot be redefined");
         auto colour = Hex(w[1]);
-        if (!colour) return Fail("'" + std::string(w[1]) + "' is not a RRGGBB or RRGGBBAA colour");
-        if (palette_->count(c)) return Fail(std::string("palette character '") + c + "' defined twice");
+        if (!colour) return Fail("'", w[1], "' is not a RRGGBB or RRGGBBAA colour");
+        if (palette_->count(c)) return Fail("palette character '", c, "' defined twice");
         (*palette_)[c] = *colour;
         return true;
     }
@@ -163,11 +164,9 @@ private:
     bool Row(std::string_view row) {
         std::string_view first = Words(row)[0];
         if (int(row.size()) != current_->width && (first == "frame" || first == "sprite"))
-            return Fail("the frame above has only " + std::to_string(current_->height - rowsLeft_) + " of " +
-                        std::to_string(current_->height) + " rows");
+            return Fail("the frame above has only ", current_->height - rowsLeft_, " of ", current_->height, " rows");
         if (int(row.size()) != current_->width)
-            return Fail("row has " + std::to_string(row.size()) + " characters, the sprite is " +
-                        std::to_string(current_->width) + " wide");
+            return Fail("row has ", row.size(), " characters, the sprite is ", current_->width, " wide");
         auto& frame = current_->frames.back();
         for (char c : row) {
             if (c == '.') {
@@ -175,7 +174,7 @@ private:
                 continue;
             }
             auto it = palette_->find(c);
-            if (it == palette_->end()) return Fail(std::string("character '") + c + "' is not in the palette");
+            if (it == palette_->end()) return Fail("character '", c, "' is not in the palette");
             frame.push_back(it->second);
         }
         --rowsLeft_;
@@ -184,10 +183,9 @@ private:
 
     bool FinishSprite() {
         if (!current_) return true;
-        if (rowsLeft_ > 0) return Fail("the last frame of '" + current_->name + "' is missing " +
-                                       std::to_string(rowsLeft_) + " rows");
-        if (!current_->width) return Fail("sprite '" + current_->name + "' has no 'size'");
-        if (current_->frames.empty()) return Fail("sprite '" + current_->name + "' has no frame");
+        if (rowsLeft_ > 0) return Fail("the last frame of '", current_->name, "' is missing ", rowsLeft_, " rows");
+        if (!current_->width) return Fail("sprite '", current_->name, "' has no 'size'");
+        if (current_->frames.empty()) return Fail("sprite '", current_->name, "' has no frame");
         if (!sawPivot_) {
             current_->pivotX = current_->width / 2.0f;
             current_->pivotY = current_->height / 2.0f;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/render/animation_target.h"
 #include "platform/render/color.h"
 #include "platform/render/drawable.h"
 #include "platform/render/material.h"
@@ -17,7 +18,7 @@ namespace hf {
 
 struct Sprite;
 
-class SpriteRenderer : public Drawable {
+class SpriteRenderer : public Drawable, public AnimationTarget {
 public:
     explicit SpriteRenderer(std::string spriteName = {}, int order = 0);
 
@@ -44,6 +45,8 @@ public:
     Rect Bounds() const;
 
     void Emit(DrawList& list) override;
+    void ShowFrame(std::string_view sprite, int frameIndex) override { SetSprite(sprite, frameIndex); }
+    void SetOpacity(float alpha) override { color.a = alpha; }
 
 private:
     void LocalCorners(Vec2 (&out)[4]) const;

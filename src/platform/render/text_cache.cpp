@@ -51,8 +51,8 @@ const TextCache::Entry* TextCache::Get(const TextDraw& t, int pixelSize, int wra
     if (t.text.empty() || pixelSize <= 0) return nullptr;
     pixelSize = std::min(pixelSize, 400);
     std::string key = t.text;
-    key += '\x1f' + std::to_string(pixelSize) + '/' + std::to_string(wrapPixels) + '/' +
-           std::to_string(outlinePixels) + '/' + char('0' + t.style.bold) + char('0' + int(t.style.align));
+    key += '\x1f' + std::to_string(pixelSize) + '/' + std::to_string(wrapPixels) + '/' + std::to_string(outlinePixels) +
+           '/' + char('0' + t.style.bold) + char('0' + int(t.style.align));
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastFrame = frame_;
         return &it->second;

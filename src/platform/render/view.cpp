@@ -13,8 +13,7 @@ Rect FitAspect(Rect outer, float aspect) {
 }
 
 Rect View::ViewportPixels() const {
-    return {viewport.x * screenSize.x, viewport.y * screenSize.y, viewport.w * screenSize.x,
-            viewport.h * screenSize.y};
+    return {viewport.x * screenSize.x, viewport.y * screenSize.y, viewport.w * screenSize.x, viewport.h * screenSize.y};
 }
 
 float View::PixelsPerUnit() const {

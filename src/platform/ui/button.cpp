@@ -18,7 +18,7 @@ void Button::OnPointerUp(const UiPointer& p, bool inside) {
 void Button::Tick(float) {
     if (!pressOnPauseKey) return;
     InputSystem* input = InputSystem::Get();
-    if (input && input->PausePressed()) Click();
+    if (input && IsInteractable() && input->PausePressed() && input->ConsumePausePress()) Click();
 }
 
 void Button::LateTick(float dt) {
@@ -27,9 +27,12 @@ void Button::LateTick(float dt) {
     Image* img = targetGraphic ? targetGraphic.Get() : Object().Get<Image>();
     if (!img) return;
     if (!haveNormalSprite_) normalSprite_ = img->sprite, haveNormalSprite_ = true;
-    if (!interactable && !disabledSprite.empty()) img->sprite = disabledSprite;
-    else if (pressed_ && !pressedSprite.empty()) img->sprite = pressedSprite;
-    else img->sprite = normalSprite_;
+    if (!interactable && !disabledSprite.empty())
+        img->sprite = disabledSprite;
+    else if (pressed_ && !pressedSprite.empty())
+        img->sprite = pressedSprite;
+    else
+        img->sprite = normalSprite_;
 }
 
 }  // namespace hf

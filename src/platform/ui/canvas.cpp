@@ -25,7 +25,9 @@ void Walk(GameObject& o, F&& f) {
 }
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+const std::vector<Canvas*>& Canvas::All() {
+    return Registry();
+}
 
 void Canvas::OnEnable() {
     Drawable::OnEnable();

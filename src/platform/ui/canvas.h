@@ -22,10 +22,10 @@ public:
     explicit Canvas(RenderMode mode = RenderMode::ScreenSpace) : renderMode(mode) {}
 
     RenderMode renderMode;
-    int sortingOrder = 0;         // higher canvases draw (and take presses) above lower ones
-    Vec2 worldSize{200, 100};     // world canvases: size in canvas units
-    float worldScale = 0.01f;     // world canvases: world units per canvas unit
-    Handle<Camera> worldCamera;   // world canvases: the camera pointers are seen through
+    int sortingOrder = 0;        // higher canvases draw (and take presses) above lower ones
+    Vec2 worldSize{200, 100};    // world canvases: size in canvas units
+    float worldScale = 0.01f;    // world canvases: world units per canvas unit
+    Handle<Camera> worldCamera;  // world canvases: the camera pointers are seen through
 
     Rect RootRect() const;
     DrawSpace Space() const { return renderMode == RenderMode::ScreenSpace ? DrawSpace::Screen : DrawSpace::World; }

@@ -7,7 +7,9 @@
 
 namespace hf {
 
-Image::Image(std::string spriteName, Color c) : sprite(std::move(spriteName)), color(c) { raycastTarget = true; }
+Image::Image(std::string spriteName, Color c) : sprite(std::move(spriteName)), color(c) {
+    raycastTarget = true;
+}
 
 const Sprite* Image::GetSprite() const {
     if (sprite.empty()) return nullptr;

@@ -3,6 +3,7 @@
 // image shows only `fillAmount` of itself (health and experience bars).
 #include <string>
 
+#include "platform/render/animation_target.h"
 #include "platform/ui/ui_element.h"
 
 namespace hf {
@@ -11,7 +12,7 @@ struct Sprite;
 
 enum class FillMethod { None, Horizontal, Vertical };
 
-class Image : public UiElement {
+class Image : public UiElement, public AnimationTarget {
 public:
     explicit Image(std::string spriteName = {}, Color c = Color::White());
 
@@ -32,6 +33,8 @@ public:
     Color StateTint() const { return stateTint_; }
 
     const Sprite* GetSprite() const;
+    void ShowFrame(std::string_view name, int frameIndex) override { sprite = std::string(name), frame = frameIndex; }
+    void SetOpacity(float alpha) override { color.a = alpha; }
     void Paint(UiPainter& painter) override;
     bool HitTest(Vec2 canvasPoint) const override;
 

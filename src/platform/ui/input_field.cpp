@@ -56,7 +56,9 @@ void InputField::OnPointerUp(const UiPointer& p, bool inside) {
     if (wasPressed && inside) Focus();
 }
 
-void InputField::OnDeselect() { EndEdit(); }
+void InputField::OnDeselect() {
+    EndEdit();
+}
 
 void InputField::OnDisable() {
     Selectable::OnDisable();

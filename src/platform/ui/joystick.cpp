@@ -77,6 +77,8 @@ void Joystick::PlaceKnob(Vec2 v) {
     h->offsetMax = at + size * 0.5f;
 }
 
-void Joystick::LateTick(float) { PlaceKnob(Value()); }
+void Joystick::LateTick(float) {
+    PlaceKnob(Value());
+}
 
 }  // namespace hf

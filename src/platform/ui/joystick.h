@@ -23,6 +23,7 @@ public:
     bool Held() const { return held_; }
 
     bool Interactive() const override { return true; }
+    bool FollowsDrag() const override { return true; }
     void OnStart() override;
     void OnPointerDown(const UiPointer& p) override;
     void OnPointerDrag(const UiPointer& p) override;

@@ -38,7 +38,11 @@ Rect RectTransform::CanvasRect() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-void SetLeft(RectTransform& element, float left) { element.offsetMin = {left, element.offsetMin.y}; }
-void SetRight(RectTransform& element, float right) { element.offsetMax = {-right, element.offsetMax.y}; }
+void SetLeft(RectTransform& element, float left) {
+    element.offsetMin = {left, element.offsetMin.y};
+}
+void SetRight(RectTransform& element, float right) {
+    element.offsetMax = {-right, element.offsetMax.y};
+}
 
 }  // namespace hf

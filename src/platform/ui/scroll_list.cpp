@@ -29,15 +29,21 @@ void ScrollList::SetScrollOffset(float offset) {
     Layout();
 }
 
-void ScrollList::OnPointerDown(const UiPointer&) { dragStartOffset_ = offset_; }
+void ScrollList::OnPointerDown(const UiPointer&) {
+    dragStartOffset_ = offset_;
+}
 
 void ScrollList::OnPointerDrag(const UiPointer& p) {
     SetScrollOffset(dragStartOffset_ + (p.position.y - p.pressPosition.y));
 }
 
-void ScrollList::OnScroll(float steps) { SetScrollOffset(offset_ - steps * wheelStep); }
+void ScrollList::OnScroll(float steps) {
+    SetScrollOffset(offset_ - steps * wheelStep);
+}
 
-void ScrollList::LateTick(float) { SetScrollOffset(offset_); }
+void ScrollList::LateTick(float) {
+    SetScrollOffset(offset_);
+}
 
 void ScrollList::Layout() {
     GameObject* c = content.Get();

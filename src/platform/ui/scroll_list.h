@@ -21,6 +21,7 @@ public:
     float ContentHeight() const;
 
     bool Interactive() const override { return true; }
+    bool FollowsDrag() const override { return true; }
     void OnPointerDown(const UiPointer& p) override;
     void OnPointerDrag(const UiPointer& p) override;
     void OnScroll(float steps) override;

@@ -4,8 +4,12 @@
 
 namespace hf {
 
-void Selectable::OnPointerDown(const UiPointer&) { pressed_ = IsInteractable(); }
-void Selectable::OnPointerUp(const UiPointer&, bool) { pressed_ = false; }
+void Selectable::OnPointerDown(const UiPointer&) {
+    pressed_ = IsInteractable();
+}
+void Selectable::OnPointerUp(const UiPointer&, bool) {
+    pressed_ = false;
+}
 
 void Selectable::OnDisable() {
     pressed_ = false;

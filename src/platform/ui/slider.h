@@ -20,6 +20,7 @@ public:
     float NormalizedValue() const;
 
     void OnStart() override;
+    bool FollowsDrag() const override { return true; }
     void OnPointerDown(const UiPointer& p) override;
     void OnPointerDrag(const UiPointer& p) override;
 

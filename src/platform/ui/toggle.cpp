@@ -16,7 +16,9 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
     UpdateVisuals();
 }
 
-void Toggle::OnStart() { UpdateVisuals(); }
+void Toggle::OnStart() {
+    UpdateVisuals();
+}
 
 void Toggle::UpdateVisuals() {
     if (GameObject* g = graphic.Get()) g->SetActive(isOn_);

@@ -13,7 +13,9 @@ bool UiPainter::Outside(const Rect& r) const {
     return r.x > clip_.x + clip_.w || r.x + r.w < clip_.x || r.y > clip_.y + clip_.h || r.y + r.h < clip_.y;
 }
 
-void UiPainter::Quad(Rect r, const AtlasRect& uv, Color color) { Quad(r, uv, {0, 0, 1, 1}, color); }
+void UiPainter::Quad(Rect r, const AtlasRect& uv, Color color) {
+    Quad(r, uv, {0, 0, 1, 1}, color);
+}
 
 void UiPainter::Quad(Rect r, const AtlasRect& uv, Rect part, Color color) {
     if (color.a <= 0 || r.w <= 0 || r.h <= 0 || Outside(r)) return;
@@ -22,8 +24,8 @@ void UiPainter::Quad(Rect r, const AtlasRect& uv, Rect part, Color color) {
     float y0 = std::max(r.y, clip_.y), y1 = std::min(r.y + r.h, clip_.y + clip_.h);
     if (x1 <= x0 || y1 <= y0) return;
     if (x0 != r.x || x1 != r.x + r.w || y0 != r.y || y1 != r.y + r.h) {
-        Rect cropped{part.x + part.w * (x0 - r.x) / r.w, part.y + part.h * (y0 - r.y) / r.h,
-                     part.w * (x1 - x0) / r.w, part.h * (y1 - y0) / r.h};
+        Rect cropped{part.x + part.w * (x0 - r.x) / r.w, part.y + part.h * (y0 - r.y) / r.h, part.w * (x1 - x0) / r.w,
+                     part.h * (y1 - y0) / r.h};
         part = cropped;
         r = {x0, y0, x1 - x0, y1 - y0};
     }
@@ -61,8 +63,12 @@ void UiPainter::Text(Rect r, TextDraw text) {
     for (int i = 0; i < 4; ++i) it.corners[i] = c[i];
 }
 
-bool UiElement::HitTest(Vec2 p) const { return CanvasRect().Contains(p); }
+bool UiElement::HitTest(Vec2 p) const {
+    return CanvasRect().Contains(p);
+}
 
-Canvas* UiElement::GetCanvas() const { return Object().GetInParent<Canvas>(); }
+Canvas* UiElement::GetCanvas() const {
+    return Object().GetInParent<Canvas>();
+}
 
 }  // namespace hf

@@ -48,6 +48,9 @@ public:
     virtual bool HitTest(Vec2 canvasPoint) const;
     // Interactive elements answer true and get the pointer callbacks.
     virtual bool Interactive() const { return false; }
+    // Elements that follow a drag (sliders, sticks, lists). A press on anything else that turns
+    // into a drag is handed to the nearest such parent, so rows of a list still scroll it.
+    virtual bool FollowsDrag() const { return false; }
     virtual void OnPointerDown(const UiPointer& /*p*/) {}
     virtual void OnPointerDrag(const UiPointer& /*p*/) {}
     // `inside`: the pointer was released over the element.

@@ -32,6 +32,15 @@ UiElement* InteractiveFrom(UiElement* hit) {
     return nullptr;
 }
 
+constexpr float kDragStart = 12;  // canvas units a press may wander before it is a drag
+
+UiElement* DragParent(UiElement& from) {
+    for (GameObject* o = from.Object().transform.Parent(); o; o = o->transform.Parent())
+        for (auto& c : o->Components())
+            if (auto* e = dynamic_cast<UiElement*>(c.get()); e && e->IsLive() && e->FollowsDrag()) return e;
+    return nullptr;
+}
+
 UiPointer ToUi(const Pointer& p, const Canvas* canvas) {
     UiPointer u;
     u.id = p.id;
@@ -41,11 +50,15 @@ UiPointer ToUi(const Pointer& p, const Canvas* canvas) {
 }
 }  // namespace
 
-UiSystem::UiSystem() { g_ui = this; }
+UiSystem::UiSystem() {
+    g_ui = this;
+}
 UiSystem::~UiSystem() {
     if (g_ui == this) g_ui = nullptr;
 }
-UiSystem* UiSystem::Get() { return g_ui; }
+UiSystem* UiSystem::Get() {
+    return g_ui;
+}
 
 void UiSystem::SceneUnloading(Scene&) {
     captured_.clear();
@@ -81,7 +94,17 @@ void UiSystem::PollInput() {
         UiElement* e = it->second.Get();
         if (e && e->IsLive()) {
             UiPointer u = ToUi(p, e->GetCanvas());
-            if (p.down && !p.pressed) e->OnPointerDrag(u);
+            if (!p.pressed && !e->FollowsDrag() && (u.position - u.pressPosition).Length() > kDragStart)
+                if (UiElement* scroller = DragParent(*e)) {
+                    e->OnPointerUp(u, false);  // the press becomes the list's drag, not a click
+                    it->second = scroller;
+                    e = scroller;
+                    u = ToUi(p, e->GetCanvas());
+                    UiPointer start = u;
+                    start.position = u.pressPosition;
+                    e->OnPointerDown(start);
+                }
+            if (!p.pressed) e->OnPointerDrag(u);
             if (p.released) e->OnPointerUp(u, e->HitTest(u.position));
         }
         if (p.released) captured_.erase(it);

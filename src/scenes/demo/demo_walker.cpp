@@ -13,7 +13,9 @@ namespace {
 const bool registered = AnimationEvents::Register("Step", &DemoWalker::Step);
 }
 
-void DemoWalker::OnStart() { anim_ = Object().Get<Animator>(); }
+void DemoWalker::OnStart() {
+    anim_ = Object().Get<Animator>();
+}
 
 void DemoWalker::Tick(float dt) {
     Vec2 stick = joystick ? joystick->Direction() : Vec2{};

@@ -147,12 +147,13 @@ void BuildRenderDemo(Scene& s) {
     canvasObj.Add<Canvas>().sortingOrder = 10;
     GameObject& canvas = canvasObj;
 
-    Text& title = Label(s, canvas, "Title", {0.5f, 1}, {0, -60}, {1400, 90}, "", 56);
+    Text& title = Label(s, canvas, "Title", {0.5f, 1}, {-100, -60}, {1000, 90}, "", 44);
+    title.wrap = false;
     title.bold = true;
     title.Object().Add<LocalizedText>("demo", "1");
 
     // Health bar: a slider nobody can drag.
-    GameObject& bar = Box(s, canvas, "HealthBar", {0, 1}, {250, -60}, {400, 40});
+    GameObject& bar = Box(s, canvas, "HealthBar", {0, 1}, {250, -140}, {400, 40});
     bar.Add<Image>("", Color::Bytes(30, 20, 30, 220));
     GameObject& fill = Box(s, bar, "Fill", {0, 0}, {0, 0}, {0, 0});
     fill.Add<Image>("", Color::Bytes(220, 40, 50));
@@ -206,8 +207,7 @@ void BuildRenderDemo(Scene& s) {
     GameObject& langButton = Box(s, panel, "LanguageButton", {0.5f, 1}, {0, -390}, {380, 80});
     langButton.Add<Image>("", Color::Bytes(155, 89, 182));
     langButton.Add<Button>().onClick.AddListener([] {
-        if (Localization* l = Localization::Get())
-            l->SetLanguage((l->CurrentIndex() + 1) % int(l->Languages().size()));
+        if (Localization* l = Localization::Get()) l->SetLanguage((l->CurrentIndex() + 1) % int(l->Languages().size()));
     });
     Label(s, langButton, "Label", {0.5f, 0.5f}, {0, 0}, {380, 80}, "").Object().Add<LocalizedText>("demo", "5");
 
@@ -236,7 +236,7 @@ void BuildRenderDemo(Scene& s) {
     listObj.Add<ScrollList>().content = &content;
 
     // Coin counter, fed by the coin's animation events.
-    Text& coins = Label(s, canvas, "Coins", {0, 1}, {250, -120}, {400, 50}, "Coin turns: 0", 30);
+    Text& coins = Label(s, canvas, "Coins", {0, 1}, {250, -200}, {400, 50}, "Coin turns: 0", 30);
     coins.alignment = TextAlign::Left;
     if (GameObject* coin = s.Find("Coin")) coin->Get<DemoCoinCounter>()->label = &coins;
 

@@ -12,7 +12,6 @@
 #include "app/autoplayer.h"
 #include "app/presentation.h"
 #include "enemies/enemy_movement.h"
-#include "platform/core/engine.h"
 #include "platform/audio/install_audio.h"
 #include "hero/char_health.h"
 #include "menus/saved_keys.h"

@@ -31,6 +31,7 @@ constexpr float kCriticalFontSize = 52;
 constexpr Color kSlowTint = Color::Bytes(240, 0, 255, 255);
 constexpr Color kBossDeathFlash = Color::Bytes(135, 0, 0, 255);
 constexpr int kBossDeathSortingOrder = 209;
+constexpr float kRestingStep = 0.002f;  // world units: a blocked chase smaller than this is no step
 }  // namespace
 
 void EnemyMovement::OnCreate() {
@@ -104,7 +105,8 @@ void EnemyMovement::Chase(float dt) {
         if (float into = Dot(step, blockers_[i]); into > 0) step -= blockers_[i] * into;
     next = here + step;
     if (blockersFrame_ != Time().frameCount) blockerCount_ = 0;  // a frame without a physics step
-    if (!(next == here)) GetTransform().SetPosition({next.x, next.y, 0});
+    // Hemmed in: standing still leaves its body at rest, which the physics handles for free.
+    if (step.LengthSquared() > kRestingStep * kRestingStep) GetTransform().SetPosition({next.x, next.y, 0});
     // Turning is a half turn about the vertical axis; an enemy level with the hero keeps its side.
     bool heroIsLeft = next.x > hero.x, heroIsRight = next.x < hero.x;
     if (Health > 0 && ((heroIsLeft && FaceRight) || (heroIsRight && !FaceRight))) {
@@ -116,8 +118,9 @@ void EnemyMovement::Chase(float dt) {
 
 void EnemyMovement::OnCollisionStay(Collider& other) {
     GameObject& touching = other.Object();
-    if (touching.HasTag("Enemy")) return NoteBlocker(touching);
-    if (!touching.HasTag("Player") || !canDamage || Health <= 0 || enemyIsFrozen) return;
+    bool hero = touching.HasTag("Player");
+    if (hero || touching.HasTag("Enemy")) NoteBlocker(touching);
+    if (!hero || !canDamage || Health <= 0 || enemyIsFrozen) return;
     if (charHealth) charHealth->TakeDamage(damage);
     damageTimer = damageTimerSet;
     // Several physics steps can fall in one frame; the cooldown holds from the hit on.

@@ -113,8 +113,9 @@ private:
     Routine ChargeOrder(float chargeDuration);
     Routine BossDieCoroutine();
 
-    // Directions to the enemies touching this one at the last physics step. The chase does not
-    // step into them (it slides past), so a crowd stays a crowd instead of squeezing into a heap.
+    // Directions to the enemies (and the hero) touching this one at the last physics step. The
+    // chase does not step into them (it slides past), so a crowd stays a crowd instead of
+    // squeezing into a heap.
     static constexpr int kMaxBlockers = 6;
     Vec2 blockers_[kMaxBlockers];
     int blockerCount_ = 0;

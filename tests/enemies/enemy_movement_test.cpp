@@ -8,6 +8,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
 #include "progression/level_up_upgrade_script.h"
+#include "run_end/end_game_controller.h"
 
 namespace hf {
 namespace {
@@ -240,6 +241,22 @@ TEST_F(EnemyTest, AFellcryKillHealsTheHeroByTwo) {
     e.xp1Percent = 0;
     e.TakeDamage(10, {1, 0}, 1, 0, true, 0);
     EXPECT_FLOAT_EQ(health->Health, 52);
+}
+
+TEST_F(EnemyTest, TheBossesDeathWinsTheRunAndItsFallKeepsPlayingOnRealTime) {
+    StartQuiet();
+    EnemyMovement& boss = Enemy(spawner->boss, {12, 0});
+    ASSERT_TRUE(boss.endGame);
+    Hit(boss, 1e7f);
+    EXPECT_FALSE(EndGameController::Instance->gameLost);
+    EXPECT_EQ(boss.sr->sortingOrder, 209) << "drawn above the rest";
+    EXPECT_EQ(boss.flashScript->startFlashColor, Color::Bytes(135, 0, 0, 255));
+    engine.time.timeScale = 0;  // as the victory screen will hold it
+    Step(60);
+    EXPECT_TRUE(boss.anim->unscaledTime);
+    EXPECT_EQ(boss.anim->CurrentState(), "Dying");
+    Step(150);  // the victory screen comes after its fade, in real time
+    EXPECT_EQ(engine.report.Get("outcome"), "\"victory\"");
 }
 
 TEST_F(EnemyTest, AnEnemyChasesAndFacesTheHeroAndHurtsItOnContactNoFasterThanItsCooldown) {

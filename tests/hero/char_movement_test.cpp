@@ -40,7 +40,7 @@ TEST_F(LevelTest, TheStickMovesAtFullSpeedPastTheDeadZoneAndTurnsTheHeroInsideIt
 
 TEST_F(LevelTest, TheEnemySearchGrowsToThirtyAndTightensToTheNearestPlusFive) {
     Start();
-    Spawner::Instance->Object().SetActive(false);  // an empty field
+    Spawner::Instance->SetEnabled(false);  // no waves: the search finds only the enemy placed below
     EXPECT_NEAR(movement->OverlapRadius, 1 + 5 * 0.02f, 1e-4);
     Step(50);
     EXPECT_NEAR(movement->OverlapRadius, 1 + 5 * 1.02f, 1e-3);

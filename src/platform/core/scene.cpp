@@ -317,8 +317,13 @@ void Scene::RunRoutines(const GameTime& time) {
     for (size_t i = 0; i < routines_.size(); ++i) {
         if (routines_[i].stopped) continue;
         Routine::Handle coro = routines_[i].coro;
-        uint64_t id = routines_[i].id;
-        if (StepRoutine(coro, time.deltaTime, time.unscaledDeltaTime, frame_)) StopRoutine({id});
+        if (!StepRoutine(coro, time.deltaTime, time.unscaledDeltaTime, frame_)) continue;
+        // Finished: mark it here rather than by id, which would search the whole list each time.
+        RunningRoutine& done = routines_[i];  // re-read: the step may have started more routines
+        if (!done.stopped) {
+            done.stopped = true;
+            --done.owner->routineCount_;
+        }
     }
     // A stopped coroutine is freed here, never while it runs.
     std::erase_if(routines_, [](RunningRoutine& r) {

@@ -180,24 +180,26 @@ void AttackLayer(GameObject& root) {
 void BuildRallyingCry(GameObject& root) {
     const Tuning& t = Tuning::Load(kData);
     AttackLayer(root);
-    auto& area = root.Add<CircleCollider2D>(t.Float("attacks.RallyingCry.radius", 4.5f), Vec2{0, 0.8f}, true);
-    (void)area;
+    root.Add<CircleCollider2D>(t.Float("attacks.RallyingCry.radius", 4.5f), Vec2{0, 0.8f}, true);
     root.Add<CommanderSkill>().chargeDuration = t.Float("attacks.RallyingCry.chargeDuration", 3);
+    // A shock ring as fast as the cry's reach: out to its edge while the cry lasts.
+    float radius = t.Float("attacks.RallyingCry.radius", 4.5f);
+    float lifetime = t.Float("attacks.RallyingCry.lifetime", 0.2f);
     auto& ring = root.Add<ParticleSystem>();
     ring.loop = false;
-    ring.duration = 0.08f;
-    ring.emissionRate = 600;
+    ring.duration = 0.05f;
+    ring.emissionRate = 1200;
     ring.maxParticles = 60;
     ring.shapeRadius = 0.3f;
-    ring.startSpeedMin = ring.startSpeedMax = 9;
-    ring.startLifetime = 0.45f;
-    ring.startSize = 0.22f;
-    ring.endSize = 0.08f;
+    ring.startSpeedMin = ring.startSpeedMax = radius / lifetime;
+    ring.startLifetime = lifetime;
+    ring.startSize = 0.28f;
+    ring.endSize = 0.12f;
     ring.startColor = Color::Bytes(255, 215, 90, 230);
-    ring.endColor = Color::Bytes(255, 160, 40, 0);
+    ring.endColor = Color::Bytes(255, 160, 40, 60);
     ring.additive = true;
     ring.sortingOrder = 45;
-    root.GetScene().Destroy(root, t.Float("attacks.RallyingCry.lifetime", 0.6f));
+    root.GetScene().Destroy(root, lifetime);
 }
 
 // Where a thrown boulder will land: a dark shadow that grows as the boulder falls onto it.

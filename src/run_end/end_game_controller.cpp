@@ -8,7 +8,9 @@
 
 namespace hf {
 
-void EndGameController::OnCreate() { Instance = this; }
+void EndGameController::OnCreate() {
+    Instance = this;
+}
 
 void EndGameController::OnDestroy() {
     if (Instance == this) Instance = nullptr;

@@ -12,8 +12,8 @@ class EndGameController : public Component {
 public:
     static inline EndGameController* Instance = nullptr;
 
-    int level = 1;            // the number of this level
-    int minutes = 0;          // whole minutes survived, raised by the spawner
+    int level = 1;    // the number of this level
+    int minutes = 0;  // whole minutes survived, raised by the spawner
     bool gameLost = false;
     Handle<CharHealth> charHealth;
 

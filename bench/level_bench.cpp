@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -85,7 +83,8 @@ void BM_LevelFrame(benchmark::State& state) {
             state.ResumeTiming();
             auto start = std::chrono::steady_clock::now();
             engine.Frame(kFrame);
-            frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            frameMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::sort(frameMs.begin(), frameMs.end());
         if (!frameMs.empty()) state.counters["median_ms"] = frameMs[frameMs.size() / 2];

@@ -10,7 +10,7 @@ class CharHealth;
 
 class AssassinsCloak : public Component {
 public:
-    float pickUpRange = 2;  // world units, times the hero's pick-up range bonus
+    float pickUpRange = 2;           // world units, times the hero's pick-up range bonus
     float invulnerableBuffTime = 6;  // seconds
     float speed = 8;                 // world units per second
     Handle<GameObject> player;

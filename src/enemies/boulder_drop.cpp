@@ -4,7 +4,9 @@
 
 namespace hf {
 
-void BoulderDrop::OnStart() { GetTransform().SetLocalPosition({0, height, 0}); }
+void BoulderDrop::OnStart() {
+    GetTransform().SetLocalPosition({0, height, 0});
+}
 
 void BoulderDrop::Tick(float dt) {
     age_ += dt;

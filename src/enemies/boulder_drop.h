@@ -7,8 +7,8 @@ namespace hf {
 
 class BoulderDrop : public Component {
 public:
-    float height = 8;        // world units above the spot at the start
-    float flightTime = 2;    // seconds until it lands
+    float height = 8;      // world units above the spot at the start
+    float flightTime = 2;  // seconds until it lands
 
     void OnStart() override;
     void Tick(float dt) override;

@@ -9,15 +9,20 @@
 
 namespace hf {
 
-void Breakables::OnStart() { player = GetScene().FindWithTag("Player"); }
+void Breakables::OnStart() {
+    player = GetScene().FindWithTag("Player");
+}
 
 void Breakables::TakeDamage(float damage) {
     if (broken_) return;  // breaks and drops once, however many hits come in its last frame
     health -= damage;
     if (SFXController* sfx = SFXController::Instance) {
-        if (tree) sfx->BreakableSounds(3);
-        else if (wooden) sfx->BreakableSounds(1);
-        else if (pot) sfx->BreakableSounds(2);
+        if (tree)
+            sfx->BreakableSounds(3);
+        else if (wooden)
+            sfx->BreakableSounds(1);
+        else if (pot)
+            sfx->BreakableSounds(2);
     }
     if (health > 0) {
         if (flashScript) flashScript->Flash();

@@ -25,7 +25,7 @@ public:
     float goldBagPercent = 0;
     float swiftnessPotionPercent = 0;
     std::string potion, assassinsCloak, gold, goldBag, swiftnessPotion;  // pick-up templates
-    int randomedNumber = 0;  // the last drop roll
+    int randomedNumber = 0;                                              // the last drop roll
     float health = 10;
     Handle<SpriteFlashScript> flashScript;
     bool tree = false;

@@ -7,8 +7,10 @@
 namespace hf {
 
 void CommanderSkill::Tick(float dt) {
-    if (timer > 0) timer -= dt;
-    else skillActive = false;
+    if (timer > 0)
+        timer -= dt;
+    else
+        skillActive = false;
 }
 
 void CommanderSkill::OnContactEnter(Collider& other) {

@@ -6,9 +6,9 @@ namespace hf {
 
 class CommanderSkill : public Component {
 public:
-    bool skillActive = true;      // the cry touches enemies only while set
-    float chargeDuration = 3;     // seconds of speed-up for each enemy touched
-    float timer = 0.1f;           // seconds until the cry stops touching
+    bool skillActive = true;   // the cry touches enemies only while set
+    float chargeDuration = 3;  // seconds of speed-up for each enemy touched
+    float timer = 0.1f;        // seconds until the cry stops touching
 
     void Tick(float dt) override;
     void OnContactEnter(Collider& other) override;

@@ -14,7 +14,7 @@ class EnemyMovement;
 class Cyclops : public Component {
 public:
     Handle<EnemyMovement> enemyMovement;  // of the same enemy
-    float boulderTimerSet = 4;           // seconds between throws
+    float boulderTimerSet = 4;            // seconds between throws
     float boulderTimer = 0;
     std::string boulderArea;  // template of the warning marker
     std::string particle;     // template of the impact (it carries a Damage)

@@ -86,8 +86,10 @@ void EnemyMovement::Tick(float dt) {
         CloakCanDamage = true;
     }
 
-    if (slowTime > 0 && slowedDown) slowTime -= dt;
-    else if (slowTime <= 0 && slowedDown) EndSlow();
+    if (slowTime > 0 && slowedDown)
+        slowTime -= dt;
+    else if (slowTime <= 0 && slowedDown)
+        EndSlow();
 
     if (FreezeDuration > 0 && enemyIsFrozen) FreezeDuration -= dt;
     if (FreezeDuration <= 0 && enemyIsFrozen) EndFreeze();
@@ -133,8 +135,7 @@ void EnemyMovement::NoteBlocker(const GameObject& neighbour) {
         blockersFrame_ = frame;
         blockerCount_ = 0;
     }
-    if (blockerCount_ < kMaxBlockers)
-        blockers_[blockerCount_++] = (neighbour.Position2D() - Position2D()).Normalized();
+    if (blockerCount_ < kMaxBlockers) blockers_[blockerCount_++] = (neighbour.Position2D() - Position2D()).Normalized();
 }
 
 // ---- damage entries ---------------------------------------------------------------------------
@@ -342,7 +343,9 @@ Routine EnemyMovement::BossDieCoroutine() {
     }
 }
 
-void EnemyMovement::DestroyObject() { GetScene().Destroy(Object()); }
+void EnemyMovement::DestroyObject() {
+    GetScene().Destroy(Object());
+}
 
 // ---- rallying cry -----------------------------------------------------------------------------
 

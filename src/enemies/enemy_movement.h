@@ -30,7 +30,7 @@ public:
     float speed = 2;      // world units per second
     float baseSpeed = 2;  // speed at the first frame; every temporary change returns to it
     bool FaceRight = true;
-    float damage = 5;           // per contact hit on the hero
+    float damage = 5;             // per contact hit on the hero
     float damageTimerSet = 0.5f;  // seconds between two contact hits
     float damageTimer = 0;
     bool canDamage = true;
@@ -55,9 +55,9 @@ public:
     Handle<Animator> anim;
     Handle<GameObject> player;
     Handle<ParticleSystem> burnParticle;
-    std::string xp, xp4, xp16, xp48;  // gem templates
+    std::string xp, xp4, xp16, xp48;                                         // gem templates
     float xp1Percent = 0, xp4Percent = 0, xp16Percent = 0, xp48Percent = 0;  // 0 to 100
-    float randomedNumber = 0;  // the last gem roll
+    float randomedNumber = 0;                                                // the last gem roll
     std::string gold;
     bool dropChest = false;
     std::string chest;

@@ -8,8 +8,7 @@
 
 namespace hf {
 
-bool DriftToHero(Component& self, const GameObject& hero, const CharHealth& stats, const PickUpDrift& drift,
-                 float dt) {
+bool DriftToHero(Component& self, const GameObject& hero, const CharHealth& stats, const PickUpDrift& drift, float dt) {
     Vec2 target = hero.Position2D();
     Vec2 here = self.Position2D();
     if (Distance(here, target) > drift.pickUpRange * stats.pickUpRangeMultiplier) return false;

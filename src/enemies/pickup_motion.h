@@ -16,7 +16,6 @@ struct PickUpDrift {
 };
 
 // One frame of drifting for the pick-up `self`; false when the hero is out of range.
-bool DriftToHero(Component& self, const GameObject& hero, const CharHealth& stats, const PickUpDrift& drift,
-                 float dt);
+bool DriftToHero(Component& self, const GameObject& hero, const CharHealth& stats, const PickUpDrift& drift, float dt);
 
 }  // namespace hf

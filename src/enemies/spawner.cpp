@@ -26,7 +26,9 @@ const std::string* PickFrom(const std::vector<std::string>& list, const char* wh
 }
 }  // namespace
 
-void Spawner::OnCreate() { Instance = this; }
+void Spawner::OnCreate() {
+    Instance = this;
+}
 
 void Spawner::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -42,12 +44,16 @@ void Spawner::OnStart() {
 }
 
 void Spawner::Tick(float dt) {
-    if (seconds <= 60) seconds += dt;
-    else MinutePassed();
+    if (seconds <= 60)
+        seconds += dt;
+    else
+        MinutePassed();
     ShowTime();
 
-    if (enemySpawnTime > 0) enemySpawnTime -= dt;
-    else SpawnEnemies();
+    if (enemySpawnTime > 0)
+        enemySpawnTime -= dt;
+    else
+        SpawnEnemies();
 
     if (canSpawnMiniBoss) {
         if (miniBossTimer > 0) {
@@ -58,8 +64,10 @@ void Spawner::Tick(float dt) {
         }
     }
 
-    if (breakableSpawnerTimer > 0) breakableSpawnerTimer -= dt;
-    else SpawnBreakable();
+    if (breakableSpawnerTimer > 0)
+        breakableSpawnerTimer -= dt;
+    else
+        SpawnBreakable();
 }
 
 void Spawner::MinutePassed() {

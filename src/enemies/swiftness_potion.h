@@ -10,7 +10,7 @@ class CharHealth;
 
 class SwiftnessPotion : public Component {
 public:
-    float pickUpRange = 2;  // world units, times the hero's pick-up range bonus
+    float pickUpRange = 2;          // world units, times the hero's pick-up range bonus
     float speedBuffPercent = 0.5f;  // handed to the hero's speed-up (0.5: half as fast again)
     float speedBuffTime = 8;        // seconds
     float speed = 8;                // world units per second

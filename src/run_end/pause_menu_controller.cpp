@@ -11,7 +11,9 @@ void Show(Handle<GameObject>& object, bool on) {
 }
 }  // namespace
 
-void PauseMenuController::OnCreate() { Instance = this; }
+void PauseMenuController::OnCreate() {
+    Instance = this;
+}
 
 void PauseMenuController::OnDestroy() {
     if (Instance == this) Instance = nullptr;

@@ -1,5 +1,6 @@
 // Breakable props: hits, sounds, breaking into flying pieces and the one drop roll.
 #include "enemies/breakables.h"
+
 #include "enemies/enemy_fixture.h"
 #include "platform/physics/rigidbody_2d.h"
 

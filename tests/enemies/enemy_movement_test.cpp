@@ -1,7 +1,7 @@
 // Enemies: the hits, pushes and pop-ups of weapons, burning, slowing, freezing, the rallying cry's
 // charge, death and its drops, and the chase with its contact damage.
-#include "enemies/sprite_flash_script.h"
 #include "enemies/enemy_fixture.h"
+#include "enemies/sprite_flash_script.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/animator.h"
 #include "platform/render/particle_system.h"
@@ -15,7 +15,9 @@ namespace {
 
 using test::EnemyTest;
 
-Text& PopUpText(EnemyMovement& e) { return *e.damagePopUp->Find("DamagePoints")->Get<Text>(); }
+Text& PopUpText(EnemyMovement& e) {
+    return *e.damagePopUp->Find("DamagePoints")->Get<Text>();
+}
 
 TEST_F(EnemyTest, ACriticalHitIsRolledOnTheHerosChanceAndShowsInGold) {
     StartQuiet();
@@ -115,7 +117,7 @@ TEST_F(EnemyTest, ABurnTicksTwiceASecondAndANewBurnStartsTheCountAgain) {
     EXPECT_FALSE(e.burnParticle->IsPlaying());
 
     e.StartBurn(2.5f, 1.5f);
-    Step(55);  // ticks at 0, 0.5 and 1 s: 9
+    Step(55);              // ticks at 0, 0.5 and 1 s: 9
     e.StartBurn(1, 0.5f);  // two ticks of 1, the first at once
     Step(100);
     EXPECT_FLOAT_EQ(e.Health, 985 - 9 - 2);

@@ -1,7 +1,7 @@
 // The game's data: every template the spawner names exists, and every enemy is built the way the
 // rest of the game expects (tag, layer, solid body, animation, numbers).
-#include "enemies/enemy_fixture.h"
 #include "enemies/breakables.h"
+#include "enemies/enemy_fixture.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/render/animator.h"
 

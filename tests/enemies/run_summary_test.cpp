@@ -1,15 +1,16 @@
 // The headless runner's summary of a run: minutes, kills, the most enemies alive and how it ended.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace hf {
 namespace {
 
 std::string RunGame(const std::string& args) {
-    std::string cmd = std::string(HF_BINARY_DIR) + "/hordefall --headless --fixed-dt 0.02 --seed 4 " + args + " 2>/dev/null";
+    std::string cmd =
+        std::string(HF_BINARY_DIR) + "/hordefall --headless --fixed-dt 0.02 --seed 4 " + args + " 2>/dev/null";
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return out;
@@ -19,7 +20,9 @@ std::string RunGame(const std::string& args) {
     return out;
 }
 
-bool Has(const std::string& json, const std::string& field) { return json.find(field) != std::string::npos; }
+bool Has(const std::string& json, const std::string& field) {
+    return json.find(field) != std::string::npos;
+}
 
 TEST(RunSummary, AShortRunTimesOutAndAStandingHeroFalls) {
     std::string quiet = RunGame("--scene 1 --seconds 2");

@@ -48,7 +48,9 @@ TEST_F(SpawnerTest, TheMinuteTurnsOneFrameAfterSixtySecondsWhenTheClockReadsSixt
 
 TEST_F(SpawnerTest, TheTierClimbsToNineteenByMinuteEighteenAndStays) {
     StartQuiet();
-    struct { int minutes, tier; } expected[] = {{1, 2}, {5, 6}, {17, 18}, {18, 19}, {19, 19}, {25, 19}};
+    struct {
+        int minutes, tier;
+    } expected[] = {{1, 2}, {5, 6}, {17, 18}, {18, 19}, {19, 19}, {25, 19}};
     int done = 0;
     for (auto e : expected) {
         for (; done < e.minutes; ++done) spawner->MinutePassed();

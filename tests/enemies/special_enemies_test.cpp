@@ -68,7 +68,7 @@ TEST_F(EnemyTest, ARallyingCryChargesWhatItReachesInItsFirstTenthOfASecond) {
     EnemyMovement& near = Enemy("l2_zombie", {10, 10});
     EnemyMovement& late = Enemy("l2_zombie", {40, 40});
     EnemyMovement& commander = Enemy("l2_commander", {10, 11});
-    commander.commanderSkill.clear();  // its own cries would charge them too
+    commander.commanderSkill.clear();                               // its own cries would charge them too
     near.speed = near.baseSpeed = late.speed = late.baseSpeed = 0;  // they stand where they are put
     float commanderSpeed = commander.speed;
     GameObject& cry = Place("RallyingCry", {10, 10});
@@ -121,7 +121,7 @@ TEST_F(EnemyTest, ACyclopsThrowsAtWhereTheHeroStoodAndADeadOneThrowsNoMore) {
     before = health->Health;
     Hit(enemy, 1e6f);
     enemy.anim->speed = 0.1f;  // a slow fall keeps the body in the scene
-    Step(104);  // the throw began at about 6 s
+    Step(104);                 // the throw began at about 6 s
     EXPECT_EQ(Count("BoulderImpact"), 1) << "it landed";
     EXPECT_EQ(health->Health, before) << "the hero left the marked spot";
     Step(200);

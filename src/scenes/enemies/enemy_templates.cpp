@@ -46,7 +46,9 @@ Color ColorOf(const std::vector<float>& c, Color fallback) {
 
 EnemyKind ReadKind(const Tuning& t, const std::string& name) {
     const std::string k = "kinds." + name + ".";
-    auto number = [&](const char* field, float def) { return t.Float(k + field, t.Float(std::string("defaults.") + field, def)); };
+    auto number = [&](const char* field, float def) {
+        return t.Float(k + field, t.Float(std::string("defaults.") + field, def));
+    };
     EnemyKind kind;
     kind.name = name;
     kind.art = t.String(k + "art", "enemy/l1/slime");
@@ -282,7 +284,8 @@ void RegisterEnemyTemplates(Engine& engine) {
     engine.templates.Register("RallyingCry", BuildRallyingCry);
     engine.templates.Register("BoulderArea", BuildBoulderArea);
     for (const char* impact : {"BoulderImpact", "BoulderImpactHeavy"})
-        engine.templates.Register(impact, [name = std::string(impact)](GameObject& root) { BuildBoulderImpact(root, name); });
+        engine.templates.Register(impact,
+                                  [name = std::string(impact)](GameObject& root) { BuildBoulderImpact(root, name); });
     for (const char* slash : {"AssassinSlash", "AssassinSlashHeavy"})
         engine.templates.Register(slash, [name = std::string(slash)](GameObject& root) { BuildSlash(root, name); });
 }

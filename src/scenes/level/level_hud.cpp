@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "menus/audio/music_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/i18n/localized_text.h"
-#include "menus/audio/music_controller.h"
 #include "platform/ui/joystick.h"
 #include "progression/general_stats_controller.h"
 #include "progression/item_slot_script.h"
@@ -78,8 +78,8 @@ void BuildJoystick(GameObject& canvas) {
     GameObject& zone = ui::Box(canvas, "Joystick", {0, 0}, {480, 360}, {960, 720});
     Joystick& stick = zone.Add<Joystick>();
     Image& base = ui::Picture(zone, "Base", {0, 0}, {260, 240}, {260, 260}, "ui/joystick_base", Color(1, 1, 1, 0.55f));
-    Image& knob = ui::Picture(base.Object(), "Knob", {0.5f, 0.5f}, {0, 0}, {120, 120}, "ui/joystick_knob",
-                              Color(1, 1, 1, 0.8f));
+    Image& knob =
+        ui::Picture(base.Object(), "Knob", {0.5f, 0.5f}, {0, 0}, {120, 120}, "ui/joystick_knob", Color(1, 1, 1, 0.8f));
     stick.background = base.Object().Get<RectTransform>();
     stick.handle = knob.Object().Get<RectTransform>();
 }

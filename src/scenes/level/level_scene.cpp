@@ -33,7 +33,9 @@ namespace {
 
 constexpr int kWallLayer = 8;
 
-std::string Key(int level, const char* field) { return "level" + std::to_string(level) + "." + field; }
+std::string Key(int level, const char* field) {
+    return "level" + std::to_string(level) + "." + field;
+}
 
 GameObject& BuildCamera(Scene& s, int level, GameObject& hero) {
     const Tuning& t = Tuning::Load("data/levels.toml");

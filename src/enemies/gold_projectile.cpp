@@ -9,18 +9,6 @@
 
 namespace hf {
 
-void GoldProjectile::OnStart() {
-    if (GameObject* hero = GetScene().FindWithTag("Player")) {
-        player = hero;
-        charHealth = hero->Get<CharHealth>();
-    }
-}
-
-void GoldProjectile::Tick(float dt) {
-    if (!player || !charHealth) return;
-    DriftToHero(*this, *player, *charHealth, {pickUpRange, speed, false, 0}, dt);
-}
-
 void GoldProjectile::OnContactEnter(Collider& other) {
     if (!other.Object().HasTag("Player")) return;
     // The toucher is paid, not the hero found at the start (in a run they are the same).

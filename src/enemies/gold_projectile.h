@@ -1,23 +1,15 @@
 #pragma once
 // A gold coin (or, with a larger amount, a gold bag): drifts to the hero once in range, without
 // bobbing, and pays whoever touches it.
-#include "platform/core/component.h"
-#include "platform/core/handle.h"
+#include "enemies/pickup_motion.h"
 
 namespace hf {
 
-class CharHealth;
-
-class GoldProjectile : public Component {
+class GoldProjectile : public DriftingPickUp {
 public:
-    float pickUpRange = 2.5f;  // world units, times the hero's pick-up range bonus
-    float speed = 10;          // world units per second
+    GoldProjectile() : DriftingPickUp(2.5f, 10, false) {}
     int goldAmount = 1;
-    Handle<GameObject> player;
-    Handle<CharHealth> charHealth;
 
-    void OnStart() override;
-    void Tick(float dt) override;
     void OnContactEnter(Collider& other) override;
 };
 

@@ -10,19 +10,6 @@
 
 namespace hf {
 
-void HealthPotion::OnStart() {
-    if (GameObject* hero = GetScene().FindWithTag("Player")) {
-        player = hero;
-        charHealth = hero->Get<CharHealth>();
-    }
-    randomNoise = float(Rng().Range(0, 179));
-}
-
-void HealthPotion::Tick(float dt) {
-    if (!player || !charHealth) return;
-    DriftToHero(*this, *player, *charHealth, {pickUpRange, speed, true, randomNoise}, dt);
-}
-
 void HealthPotion::OnContactEnter(Collider& other) {
     if (!other.Object().HasTag("Player")) return;
     // Dropped at the hero's feet, it can be touched before its first frame has found the hero.

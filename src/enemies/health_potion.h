@@ -1,24 +1,15 @@
 #pragma once
 // A health potion dropped by a broken prop: bobs and drifts to the hero once in range and heals
 // it on touch.
-#include "platform/core/component.h"
-#include "platform/core/handle.h"
+#include "enemies/pickup_motion.h"
 
 namespace hf {
 
-class CharHealth;
-
-class HealthPotion : public Component {
+class HealthPotion : public DriftingPickUp {
 public:
-    float pickUpRange = 2;  // world units, times the hero's pick-up range bonus
+    HealthPotion() : DriftingPickUp(2, 8, true) {}
     float healthAmount = 30;
-    float speed = 8;  // world units per second
-    Handle<GameObject> player;
-    float randomNoise = 0;
-    Handle<CharHealth> charHealth;
 
-    void OnStart() override;
-    void Tick(float dt) override;
     void OnContactEnter(Collider& other) override;
 };
 

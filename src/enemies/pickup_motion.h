@@ -1,21 +1,31 @@
 #pragma once
-// How a dropped pick-up drifts to the hero: nothing while the hero is beyond its range (scaled by
-// the hero's pick-up range bonus), else a bob (for those that bob) and a step towards the point
-// one unit above the hero's feet. Shared by the gems, coins, potions and the cloak.
+// The base of every pick-up that drifts to the hero (gems, coins, potions, the cloak): nothing
+// while the hero is beyond its range (scaled by the hero's pick-up range bonus), else a bob (for
+// those that bob) and a step towards the point one unit above the hero's feet. Each pick-up adds
+// what touching it does.
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
 namespace hf {
 
 class CharHealth;
-class Component;
-class GameObject;
 
-struct PickUpDrift {
-    float pickUpRange = 2;  // world units, before the hero's bonus
+class DriftingPickUp : public Component {
+public:
+    float pickUpRange = 2;  // world units, times the hero's pick-up range bonus
     float speed = 8;        // world units per second
-    bool bobs = true;
+    Handle<GameObject> player;
     float randomNoise = 0;  // the bob's phase
-};
+    Handle<CharHealth> charHealth;
 
-// One frame of drifting for the pick-up `self`; false when the hero is out of range.
-bool DriftToHero(Component& self, const GameObject& hero, const CharHealth& stats, const PickUpDrift& drift, float dt);
+    void OnStart() override;
+    void Tick(float dt) override;
+
+protected:
+    DriftingPickUp(float range, float drift, bool bobs) : pickUpRange(range), speed(drift), bobs_(bobs) {}
+
+private:
+    bool bobs_;
+};
 
 }  // namespace hf

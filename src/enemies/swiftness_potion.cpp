@@ -11,19 +11,6 @@
 
 namespace hf {
 
-void SwiftnessPotion::OnStart() {
-    if (GameObject* hero = GetScene().FindWithTag("Player")) {
-        player = hero;
-        charHealth = hero->Get<CharHealth>();
-    }
-    randomNoise = float(Rng().Range(0, 179));
-}
-
-void SwiftnessPotion::Tick(float dt) {
-    if (!player || !charHealth) return;
-    DriftToHero(*this, *player, *charHealth, {pickUpRange, speed, true, randomNoise}, dt);
-}
-
 void SwiftnessPotion::OnContactEnter(Collider& other) {
     if (!other.Object().HasTag("Player")) return;
     if (auto* movement = other.Object().Get<CharMovement>()) movement->SpeedUp(speedBuffPercent, speedBuffTime);

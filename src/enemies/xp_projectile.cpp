@@ -9,19 +9,6 @@
 
 namespace hf {
 
-void XpProjectile::OnStart() {
-    if (GameObject* hero = GetScene().FindWithTag("Player")) {
-        player = hero;
-        charHealth = hero->Get<CharHealth>();
-    }
-    randomNoise = float(Rng().Range(0, 179));
-}
-
-void XpProjectile::Tick(float dt) {
-    if (!player || !charHealth) return;
-    DriftToHero(*this, *player, *charHealth, {pickUpRange, speed, true, randomNoise}, dt);
-}
-
 void XpProjectile::OnContactEnter(Collider& other) {
     if (!other.Object().HasTag("Player")) return;
     // Dropped at the hero's feet, it can be touched before its first frame has found the hero.

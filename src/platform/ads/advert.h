@@ -9,6 +9,7 @@
 //   rewarded->LoadAd();
 //   ...
 //   if (rewarded->IsLoaded()) rewarded->Show();
+#include "platform/core/event.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,20 +29,9 @@ struct AdReward {
     double amount = 1;
 };
 
-// Listeners of an advert event, called in the order they were added.
+// Listeners of an advert event.
 template <class... Args>
-class AdEvent {
-public:
-    void AddListener(std::function<void(Args...)> f) { listeners_.push_back(std::move(f)); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    void Invoke(Args... args) const {
-        auto copy = listeners_;  // a listener may add others
-        for (auto& f : copy) f(args...);
-    }
-
-private:
-    std::vector<std::function<void(Args...)>> listeners_;
-};
+using AdEvent = Event<Args...>;
 
 class Advert : public LifelineOwner {
 public:

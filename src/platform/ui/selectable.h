@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the controls: an interactable flag and the looks for normal, pressed and disabled,
 // applied as a tint to the control's picture (its own Image unless another is given).
+#include "platform/core/event.h"
 #include <functional>
 #include <vector>
 
@@ -32,20 +33,8 @@ protected:
     bool pressed_ = false;
 };
 
-// Listeners of a control's change, called in the order they were added.
+// Listeners of a control's change.
 template <class... Args>
-class UiEvent {
-public:
-    void AddListener(std::function<void(Args...)> f) { listeners_.push_back(std::move(f)); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    void Invoke(Args... args) const {
-        auto copy = listeners_;  // a listener may add others
-        for (auto& f : copy) f(args...);
-    }
-    size_t Count() const { return listeners_.size(); }
-
-private:
-    std::vector<std::function<void(Args...)>> listeners_;
-};
+using UiEvent = Event<Args...>;
 
 }  // namespace hf

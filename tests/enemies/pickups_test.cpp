@@ -31,6 +31,18 @@ TEST_F(EnemyTest, APickUpBeyondItsRangeLiesStillAndOneWithinDriftsToTheHero) {
     EXPECT_EQ(left.Position2D(), stopped);
 }
 
+// Drifting pick-ups head for a point one unit above the hero's feet; their trigger must reach the
+// hero's body from there, or a gem hovers over a hero who stands still (or walks its way).
+TEST_F(EnemyTest, EveryDriftingPickUpReachesAStandingHero) {
+    StartQuiet();
+    // The gem last: the level-up it brings stops the clock.
+    for (const char* name : {"GoldCoin", "HealthPotion", "SwiftnessPotion", "AssassinsCloak", "XpGem"}) {
+        Place(name, {1.5f, 0.3f});
+        Step(100);
+        EXPECT_EQ(Count(name), 0) << name << " was not collected";
+    }
+}
+
 TEST_F(EnemyTest, WithNoPickUpRangeNothingDriftsButWalkingOverItStillCollects) {
     StartQuiet();
     health->pickUpRangeMultiplier = 0;

@@ -36,8 +36,8 @@ void BuildBody(GameObject& root, const PickupData& d) {
     root.SetLayer(int(d.Number("layer", 9)));
     root.Add<SpriteRenderer>(d.Text("sprite"), int(d.Number("sortingOrder", 10)));
     if (std::string anim = d.Text("anim"); !anim.empty()) root.Add<Animator>(anim);
-    float radius = d.Number("radius", 0.4f);
-    root.Add<CircleCollider2D>(radius, Vec2{0, radius * 0.75f}, true);
+    float radius = d.Number("radius", 0.45f);
+    root.Add<CircleCollider2D>(radius, Vec2{0, d.Number("triggerHeight", 0.1f)}, true);
 }
 
 template <class T>

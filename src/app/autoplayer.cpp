@@ -6,8 +6,11 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "enemies/boulder_drop.h"
 #include "hero/char_health.h"
+#include "hero/char_movement.h"
 #include "platform/input/input_system.h"
+#include "platform/physics/circle_collider_2d.h"
 #include "platform/ui/button.h"
 #include "progression/level_up_upgrade_script.h"
 #include "run_end/end_game_controller.h"
@@ -16,11 +19,38 @@ namespace hf {
 
 void Autoplayer::OnStart() { hero_ = GetScene().FindWithTag("Player"); }
 
-Vec2 Autoplayer::ChooseDirection() const {
-    Vec2 at = hero_->Position2D();
-    std::vector<Vec2> threats;
-    for (GameObject* e : GetScene().FindAllWithTag("Enemy"))
-        if (Vec2 p = e->Position2D(); (p - at).LengthSquared() < 144) threats.push_back(p);
+Vec2 Autoplayer::ChooseDirection() {
+    const Vec2 at = hero_->Position2D();
+    struct Threat {
+        Vec2 at;
+        float reach;  // closer than this is dangerous
+    };
+    std::vector<Threat> threats;
+    Vec2 nearest;
+    float nearestSq = std::numeric_limits<float>::infinity();
+    for (GameObject* e : GetScene().FindAllWithTag("Enemy")) {
+        Vec2 p = e->Position2D();
+        float d = (p - at).LengthSquared();
+        if (d < nearestSq) nearestSq = d, nearest = p;
+        if (d >= 144) continue;
+        // Big enemies reach further than the horde's small fry.
+        float body = 0;
+        if (auto* c = e->Get<CircleCollider2D>()) body = c->radius * e->transform.LocalScale().x;
+        threats.push_back({p, dangerRadius + std::max(0.f, body - 0.3f)});
+    }
+    // A falling boulder's shadow: the impact's circle and a margin.
+    for (BoulderDrop* b : GetScene().FindComponents<BoulderDrop>())
+        if (GameObject* area = b->Object().transform.Parent()) threats.push_back({area->Position2D(), boulderRadius});
+    const bool engaged = nearestSq < std::numeric_limits<float>::infinity();
+    // The sword swings where the hero faces, and any sideways push turns the hero. The side to
+    // fight from changes only for an enemy clearly across, so one straight above or below (or
+    // the walk to the spot, which faces the other way) causes no dithering.
+    auto* movement = hero_->Get<CharMovement>();
+    const float facing = !movement || movement->FaceRight ? 1.f : -1.f;
+    if ((nearest.x - at.x) * side_ < -0.5f) side_ = -side_;
+    const float side = side_;
+    // The spot beside the nearest enemy from which the forward swing sweeps over it.
+    const Vec2 spot = nearest - Vec2{side * swingRange, 0};
     Vec2 goal;
     bool haveGoal = false;
     float best = pickupRadius * pickupRadius;
@@ -28,36 +58,57 @@ Vec2 Autoplayer::ChooseDirection() const {
         float d = (p->Position2D() - at).LengthSquared();
         if (d < best) best = d, goal = p->Position2D(), haveGoal = true;
     }
-    // Try sixteen headings; keep the one that leaves the most room, nudged toward a pick-up and
-    // along a slowly turning wander so an empty field still gets walked.
-    Vec2 wander{std::cos(wander_), std::sin(wander_)};
-    Vec2 choice = wander;
+    const bool calm = nearestSq > 9;
+    // Try standing and 32 headings; keep the one that leaves room, brings the hero to that spot
+    // facing the right way, and otherwise walks toward a pick-up or along a slow wander.
+    const Vec2 wander{std::cos(wander_), std::sin(wander_)};
+    Vec2 choice;
     float bestScore = -std::numeric_limits<float>::infinity();
-    for (int i = 0; i < 16; ++i) {
-        float a = float(i) * kPi / 8;
-        Vec2 dir{std::cos(a), std::sin(a)};
-        Vec2 next = at + dir * lookAhead;
-        float danger = 0;
-        for (Vec2 t : threats) {
-            float d = std::max(0.3f, Distance(t, next));
-            if (d < dangerRadius) danger += (dangerRadius - d) * (dangerRadius - d);
+    for (int i = -1; i < 32; ++i) {
+        Vec2 dir;
+        if (i >= 0) {
+            float a = float(i) * kPi / 16;
+            dir = {std::cos(a), std::sin(a)};
+            if (std::abs(dir.x) < 1e-3f) dir.x = 0;  // straight up or down must not turn the hero
         }
-        float score = -danger * 4 + Dot(dir, wander) * 0.5f;
-        if (haveGoal) score += Dot(dir, (goal - at).Normalized()) * 2;
+        const Vec2 next = at + dir * lookAhead;
+        const Vec2 half = at + dir * (lookAhead * 0.5f);
+        const Vec2 far = at + dir * (lookAhead * 2.5f);
+        float danger = 0, crowd = 0;
+        for (const Threat& t : threats) {
+            float d = std::max(0.2f, std::min(Distance(t.at, next), Distance(t.at, half)));
+            if (d < t.reach) danger += (t.reach - d) * (t.reach - d);
+            // A way out matters more than the next step: count what waits further along.
+            float f = Distance(t.at, far);
+            if (f < t.reach + 1) crowd += t.reach + 1 - f;
+        }
+        float score = -danger * 6 - crowd * crowdWeight;
+        if (engaged) {
+            score -= Distance(next, spot) * 1.0f;
+            float turn = dir.x * side;
+            if (side != facing) score += turn > 0.1f ? 1.0f : 0;
+            else score -= turn < 0 ? 1.0f : 0;
+        } else {
+            score += Dot(dir, wander) * 0.3f;
+        }
+        if (haveGoal) score += Dot(dir, (goal - at).Normalized()) * (calm ? 1.5f : 0.3f);
         if (score > bestScore) bestScore = score, choice = dir;
     }
     return choice;
 }
 
-// Prefers raising owned weapons toward their evolution, then new weapons, then items.
+// Prefers raising owned weapons toward their evolution, then new weapons, then the items that
+// keep a fighter alive and hitting (in this order), then the rest.
 int Autoplayer::OfferScore(int id) const {
+    static constexpr int kItemOrder[] = {23, 14, 16, 21, 22, 20, 26, 17, 24, 15, 19, 25, 18};
     LevelUpUpgradeScript* run = LevelUpUpgradeScript::Instance;
     auto* health = hero_ ? hero_->Get<CharHealth>() : nullptr;
     if (id == LevelUpUpgradeScript::kHealthPotionOffer) return health && health->Health < health->MaxHealth * 0.5f ? 40 : 5;
     if (id == LevelUpUpgradeScript::kGoldOffer) return 4;
     int level = run ? run->GetLevelOfItem(id) : 0;
     if (id >= 1 && id <= 13) return level > 0 ? 100 + level : 60;
-    if (id >= 14 && id <= 26) return level > 0 ? 45 + level : 35;
+    for (int rank = 0; rank < 13; ++rank)
+        if (kItemOrder[rank] == id) return (level > 0 ? 50 + level : 35) - rank;
     return 0;
 }
 

@@ -228,7 +228,7 @@ void BuildBoulderImpact(GameObject& root, const std::string& name) {
     const std::string k = "attacks." + name + ".";
     AttackLayer(root);
     root.Add<CircleCollider2D>(t.Float(k + "radius", 1.3f), Vec2{0, 0.3f}, true);
-    root.Add<Damage>().damageAmount = t.Float(k + "damageAmount", 30);
+    root.Add<Damage>().damageAmount = t.Float(k + "damageAmount", 30) * t.Float("scale.damage", 1);
     auto& grit = root.Add<ParticleSystem>();
     grit.loop = false;
     grit.duration = 0.1f;
@@ -255,7 +255,7 @@ void BuildSlash(GameObject& root, const std::string& name) {
     float length = JungleAssassin::kDashBeyond + width / 2;
     AttackLayer(root);
     root.Add<BoxCollider2D>(Vec2{length, height}, Vec2{-length / 2, 0}, true);
-    root.Add<Damage>().damageAmount = t.Float(k + "damageAmount", 18);
+    root.Add<Damage>().damageAmount = t.Float(k + "damageAmount", 18) * t.Float("scale.damage", 1);
     auto& trail = root.Add<LineRenderer>();
     trail.useWorldSpace = false;
     trail.SetPosition(0, {-length, 0, 0});

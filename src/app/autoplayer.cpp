@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "enemies/enemy_movement.h"
+#include "hero/char_health.h"
+#include "hero/char_movement.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
-#include "enemies/boulder_drop.h"
-#include "hero/char_health.h"
-#include "hero/char_movement.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/ui/button.h"
@@ -19,6 +20,17 @@ namespace hf {
 
 void Autoplayer::OnStart() { hero_ = GetScene().FindWithTag("Player"); }
 
+const Autoplayer::Kind& Autoplayer::KindOf(const GameObject& enemy) {
+    auto [it, added] = kinds_.try_emplace(enemy.InstanceId());
+    if (added) {
+        // Big enemies reach further than the horde's small fry.
+        if (auto* c = enemy.Get<CircleCollider2D>())
+            it->second.body = std::max(0.f, c->radius * enemy.transform.LocalScale().x - 0.3f);
+        if (auto* e = enemy.Get<EnemyMovement>()) it->second.detour = e->endGame ? bossDetour : e->dropChest ? chestDetour : 0;
+    }
+    return it->second;
+}
+
 Vec2 Autoplayer::ChooseDirection() {
     const Vec2 at = hero_->Position2D();
     struct Threat {
@@ -26,38 +38,44 @@ Vec2 Autoplayer::ChooseDirection() {
         float reach;  // closer than this is dangerous
     };
     std::vector<Threat> threats;
-    Vec2 nearest;
+    // The target is the nearest enemy, except that the boss and the chest carriers are worth a
+    // detour: they end the run and open chests.
+    Vec2 target;
+    float targetBody = 0;  // how much wider than the small fry the target is
+    float targetCost = std::numeric_limits<float>::infinity();
     float nearestSq = std::numeric_limits<float>::infinity();
-    for (GameObject* e : GetScene().FindAllWithTag("Enemy")) {
-        Vec2 p = e->Position2D();
-        float d = (p - at).LengthSquared();
-        if (d < nearestSq) nearestSq = d, nearest = p;
-        if (d >= 144) continue;
-        // Big enemies reach further than the horde's small fry.
-        float body = 0;
-        if (auto* c = e->Get<CircleCollider2D>()) body = c->radius * e->transform.LocalScale().x;
-        threats.push_back({p, dangerRadius + std::max(0.f, body - 0.3f)});
+    Vec2 goal;  // the nearest pick-up in reach
+    bool haveGoal = false;
+    float goalSq = pickupRadius * pickupRadius;
+    // One pass over the scene; what an enemy is stays in `kinds_`, so each is looked at once.
+    if (++kindsAge_ > 600) kinds_.clear(), kindsAge_ = 0;
+    for (const auto& object : GetScene().Objects()) {
+        GameObject* o = object.get();
+        if (o->IsDestroying() || !o->ActiveInHierarchy()) continue;
+        const Vec2 p = o->Position2D();
+        const float d = (p - at).LengthSquared();
+        if (o->tag == "Pickup") {
+            if (d < goalSq) goalSq = d, goal = p, haveGoal = true;
+        } else if (o->tag == "Hazard") {
+            threats.push_back({p, boulderRadius});
+        } else if (o->tag == "Enemy") {
+            const Kind& kind = KindOf(*o);
+            nearestSq = std::min(nearestSq, d);
+            const float cost = std::sqrt(d) - kind.detour;
+            if (cost < targetCost) targetCost = cost, target = p, targetBody = kind.body;
+            if (d < 49) threats.push_back({p, dangerRadius + kind.body});
+        }
     }
-    // A falling boulder's shadow: the impact's circle and a margin.
-    for (BoulderDrop* b : GetScene().FindComponents<BoulderDrop>())
-        if (GameObject* area = b->Object().transform.Parent()) threats.push_back({area->Position2D(), boulderRadius});
-    const bool engaged = nearestSq < std::numeric_limits<float>::infinity();
+    const bool engaged = targetCost < std::numeric_limits<float>::infinity();
     // The sword swings where the hero faces, and any sideways push turns the hero. The side to
     // fight from changes only for an enemy clearly across, so one straight above or below (or
     // the walk to the spot, which faces the other way) causes no dithering.
     auto* movement = hero_->Get<CharMovement>();
     const float facing = !movement || movement->FaceRight ? 1.f : -1.f;
-    if ((nearest.x - at.x) * side_ < -0.5f) side_ = -side_;
+    if ((target.x - at.x) * side_ < -0.5f) side_ = -side_;
     const float side = side_;
-    // The spot beside the nearest enemy from which the forward swing sweeps over it.
-    const Vec2 spot = nearest - Vec2{side * swingRange, 0};
-    Vec2 goal;
-    bool haveGoal = false;
-    float best = pickupRadius * pickupRadius;
-    for (GameObject* p : GetScene().FindAllWithTag("Pickup")) {
-        float d = (p->Position2D() - at).LengthSquared();
-        if (d < best) best = d, goal = p->Position2D(), haveGoal = true;
-    }
+    // The spot beside the target from which the forward swing sweeps over it.
+    const Vec2 spot = target - Vec2{side * (swingRange + targetBody), 0};
     const bool calm = nearestSq > 9;
     // Try standing and 32 headings; keep the one that leaves room, brings the hero to that spot
     // facing the right way, and otherwise walks toward a pick-up or along a slow wander.
@@ -116,8 +134,9 @@ void Autoplayer::PickOffer() {
     LevelUpUpgradeScript* run = LevelUpUpgradeScript::Instance;
     const int ids[3] = {run->button1ID, run->button2ID, run->button3ID};
     int best = 0;
-    for (int i = 1; i < 3; ++i)
-        if (OfferScore(ids[i]) > OfferScore(ids[best])) best = i;
+    if (!careless)
+        for (int i = 1; i < 3; ++i)
+            if (OfferScore(ids[i]) > OfferScore(ids[best])) best = i;
     if (best == 0) run->Button1();
     else if (best == 1) run->Button2();
     else run->Button3();
@@ -164,7 +183,7 @@ void Autoplayer::Tick(float dt) {
 namespace hf {
 
 void AutoplayerModule::SceneLoaded(Scene& scene) {
-    if (scene.FindWithTag("Player")) scene.CreateObject("Autoplayer").Add<Autoplayer>();
+    if (scene.FindWithTag("Player")) scene.CreateObject("Autoplayer").Add<Autoplayer>().careless = careless_;
 }
 
 }  // namespace hf

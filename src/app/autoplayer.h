@@ -1,7 +1,12 @@
 #pragma once
-// The headless autoplayer (--bot): steers the hero around the closest threats, facing them so
-// the weapons that swing ahead hit, and toward pick-ups, by feeding the movement stick as a
-// gamepad would. The screens that wait for a choice (offers, chests, revive, end of run) are answered by the run's own controls.
+// The headless autoplayer (--bot): steers the hero by feeding the movement stick as a gamepad
+// would. It fights the nearest enemy (or the boss, or a chest carrier) from beside it, facing it
+// so that the weapons that swing ahead hit, keeps clear of bodies, boulder shadows and crowded
+// ways, and gathers pick-ups when nothing is close. The screens that wait for a choice (offers,
+// chests, revive, end of run) are answered through the run's own controls.
+#include <cstdint>
+#include <unordered_map>
+
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
@@ -9,10 +14,13 @@ namespace hf {
 
 class Autoplayer : public Component {
 public:
-    float dangerRadius = 1.3f;  // enemies closer than this push the hero away
+    bool careless = false;      // takes the first offer shown, whatever it is
+    float bossDetour = 12;      // world units the bot walks past the horde to reach the boss
+    float chestDetour = 3;      // ... and a chest carrier
+    float dangerRadius = 1.6f;  // enemies closer than this push the hero away
     float crowdWeight = 0.3f;   // how much the bot shuns a crowded way ahead
     float boulderRadius = 2.2f; // a cyclops's boulder shadow is left by this much
-    float swingRange = 1.7f;    // where the nearest enemy is best held: inside the blade's sweep
+    float swingRange = 1.7f;    // where the target is best held: inside the blade's sweep
     float lookAhead = 1.2f;     // how far each candidate direction is tried
     float pickupRadius = 9;     // pick-ups closer than this pull the hero
 
@@ -20,6 +28,11 @@ public:
     void Tick(float dt) override;
 
 private:
+    struct Kind {
+        float body = 0;    // how much wider than the small fry
+        float detour = 0;  // how much further the bot walks to fight it
+    };
+    const Kind& KindOf(const GameObject& enemy);
     Vec2 ChooseDirection();
     // Answers whatever screen waits for the player; true while one does.
     bool AnswerScreens();
@@ -27,8 +40,10 @@ private:
     int OfferScore(int id) const;
     Handle<GameObject> hero_;
     float wander_ = 0;
-    float side_ = 1;        // the nearest enemy is fought from this side: +1 facing right
+    float side_ = 1;        // the target is fought from this side: +1 facing right
     int screenFrames_ = 0;  // frames the current screen has been open
+    std::unordered_map<uint64_t, Kind> kinds_;  // by instance id; forgotten now and then
+    int kindsAge_ = 0;
 };
 
 }  // namespace hf
@@ -40,7 +55,11 @@ namespace hf {
 // Puts an Autoplayer into every scene that has a hero.
 class AutoplayerModule : public EngineModule {
 public:
+    explicit AutoplayerModule(bool careless = false) : careless_(careless) {}
     void SceneLoaded(Scene& scene) override;
+
+private:
+    bool careless_;
 };
 
 }  // namespace hf

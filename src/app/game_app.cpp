@@ -55,7 +55,7 @@ void WriteScreenshot(const Options& options) {
 void SetUpGame(Engine& engine, const Options& options) {
     InstallPhysics(engine);
     InstallAudio(engine, options.headless);
-    if (options.bot) engine.AddModule(std::make_unique<AutoplayerModule>());
+    if (options.bot) engine.AddModule(std::make_unique<AutoplayerModule>(options.careless));
     RegisterGameScenes(engine, options);
 }
 

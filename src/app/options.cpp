@@ -26,6 +26,7 @@ std::string UsageText() {
            "  --screenshot FILE   write the last drawn frame to FILE (PNG) when the run ends\n"
            "  --hero N            play hero N (1-9); kept as the selected hero\n"
            "  --bot               let the autoplayer play (steers, picks offers, accepts chests)\n"
+           "  --careless          with --bot: it takes the first offer shown, a careless build\n"
            "  --dev-keys          turn on the developer keys (debug shortcuts; movement then on the arrows only)\n"
            "  --minute M          development: start a level with its clock at minute M (0-20), its tier and\n"
            "                      mini-bosses as they would stand then\n"
@@ -47,6 +48,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--careless") {
+            o.careless = true;
         } else if (a == "--dev-keys") {
             o.devKeys = true;
         } else if (a == "--scene") {

@@ -37,5 +37,15 @@ TEST(RunSummary, AShortRunTimesOutAndAStandingHeroFalls) {
     EXPECT_FALSE(Has(lost, "\"peak_enemies\":0")) << lost;
 }
 
+// The autoplayer plays a whole run with Dovizaz and his sword: it fights (it does not just walk
+// away from the horde) and the run ends at the boss or at the hero's death, not at the clock.
+TEST(RunSummary, TheAutoplayerPlaysLevelOneToItsEnd) {
+    std::string run = RunGame("--scene 1 --hero 1 --seconds 1500 --fixed-dt 0.0166 --seed 1 --bot");
+    EXPECT_TRUE(Has(run, "\"outcome\":\"victory\"") || Has(run, "\"outcome\":\"defeat\"")) << run;
+    size_t at = run.find("\"kills\":");
+    ASSERT_NE(at, std::string::npos) << run;
+    EXPECT_GT(std::stoi(run.substr(at + 8)), 1000) << run;
+}
+
 }  // namespace
 }  // namespace hf

@@ -83,6 +83,36 @@ TEST_F(ContactTest, MovingTriggerAndStillPropGetEnterOneStayPerStepAndExit) {
     }
 }
 
+// A trigger without a Rigidbody2D that lies still for long (a dropped gem) rests in the solver;
+// it still meets a body that walks in, keeps its stays while touching, and meets a still prop
+// that the game moves it onto.
+TEST_F(ContactTest, ARestingTriggerStillMeetsWhatComesAndWhereItIsMoved) {
+    GameObject& gem = Make("gem", {0, 0});
+    gem.Add<CircleCollider2D>(0.3f, Vec2{}, true);
+    Watch(gem);
+    GameObject& hero = Make("hero", {-3, 0});
+    MakeMoving(hero);
+    hero.Add<CircleCollider2D>(0.3f);
+    GameObject& post = Make("post", {10, 0});
+    post.Add<BoxCollider2D>(Vec2{1, 1});  // a still prop: no Rigidbody2D
+    Step(100);  // two seconds at rest
+    ASSERT_TRUE(journal.empty());
+
+    hero.Add<Walker>(Vec2{0.05f, 0});
+    Step(50);
+    EXPECT_EQ(Count("gem:enter:hero"), 1);
+    hero.Get<Walker>()->step = {};
+    journal.clear();
+    Step(100);
+    EXPECT_EQ(Count("gem:stay:hero"), 100) << "no exit while both stand";
+    EXPECT_EQ(Count("gem:exit:hero"), 0);
+
+    gem.SetPosition2D({10, 0});
+    Step(2);
+    EXPECT_EQ(Count("gem:exit:hero"), 1);
+    EXPECT_EQ(Count("gem:enter:post"), 1);
+}
+
 TEST_F(ContactTest, StaysComeOncePerPhysicsStepNotPerFrame) {
     MakeOverlappingTriggers();
     Frames(1);

@@ -177,10 +177,12 @@ PhysicsBody& PhysicsWorld::CreateBody(GameObject& object, Rigidbody2D* rb) {
         def.angularDamping = rb->angularDamping;
         def.gravityScale = rb->gravityScale;
         def.fixedRotation = rb->fixedRotation;
+        def.allowSleep = false;
     } else {
         def.type = b2_staticBody;  // becomes a pinned dynamic body once it carries a trigger
         def.gravityScale = 0;
         def.fixedRotation = true;
+        def.allowSleep = true;
     }
     body.body = world_->CreateBody(&def);
     body.object = &object;

@@ -33,8 +33,11 @@ void PhysicsWorld::SceneBuilding(Scene& scene) {
     layers_ = settings_.layerCollisions;
     nextSerial_ = 1;
     world_ = std::make_unique<b2World>(b2Vec2(settings_.gravity.x, settings_.gravity.y));
-    // Sleeping bodies would miss props and triggers that the game moves onto them.
-    world_->SetAllowSleeping(false);
+    // Only the pinned bodies of triggers without a Rigidbody2D may sleep (a field of dropped gems
+    // would otherwise cost a solver island each per step): an awake body still meets them, and
+    // the sync wakes one whenever the game moves it. Every other body stays awake, since two
+    // sleeping bodies miss a prop or trigger that the game moves onto them.
+    world_->SetAllowSleeping(true);
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
 }

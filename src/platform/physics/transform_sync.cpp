@@ -66,6 +66,7 @@ void PhysicsWorld::SyncBody(PhysicsBody& body) {
     }
     // Keeps the velocity: a pushed enemy that also chases moves by both.
     body.body->SetTransform(position, angle);
+    body.body->SetAwake(true);  // a resting pinned trigger that the game moves meets again
     body.syncedVersion = t.Version();
     body.syncedPosition = position;
     body.syncedAngle = angle;

@@ -209,6 +209,7 @@ void BuildBoulderArea(GameObject& root) {
     const Tuning& t = Tuning::Load(kData);
     Scene& s = root.GetScene();
     float flight = t.Float("attacks.BoulderArea.lifetime", 2);
+    root.tag = "Hazard";  // a spot to keep off (the autoplayer reads it)
     GameObject& shadow = s.CreateObject("Shadow", &root);
     shadow.transform.SetLocalScale({1.6f, 0.55f, 1});
     shadow.transform.SetLocalPosition({0, -0.25f, 0});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "enemies/enemy_movement.h"
+#include "enemies/jungle_assassin.h"
 #include "hero/char_health.h"
 #include "hero/char_movement.h"
 #include "platform/core/engine.h"
@@ -27,6 +28,7 @@ const Autoplayer::Kind& Autoplayer::KindOf(const GameObject& enemy) {
         if (auto* c = enemy.Get<CircleCollider2D>())
             it->second.body = std::max(0.f, c->radius * enemy.transform.LocalScale().x - 0.3f);
         if (auto* e = enemy.Get<EnemyMovement>()) it->second.detour = e->endGame ? bossDetour : e->dropChest ? chestDetour : 0;
+        it->second.assassin = enemy.Get<JungleAssassin>();
     }
     return it->second;
 }
@@ -38,6 +40,10 @@ Vec2 Autoplayer::ChooseDirection() {
         float reach;  // closer than this is dangerous
     };
     std::vector<Threat> threats;
+    struct Dash {
+        Vec2 through, direction;
+    };
+    std::vector<Dash> dashes;
     // The target is the nearest enemy, except that the boss and the chest carriers are worth a
     // detour: they end the run and open chests.
     Vec2 target;
@@ -64,6 +70,15 @@ Vec2 Autoplayer::ChooseDirection() {
             const float cost = std::sqrt(d) - kind.detour;
             if (cost < targetCost) targetCost = cost, target = p, targetBody = kind.body;
             if (d < 49) threats.push_back({p, dangerRadius + kind.body});
+            // An assassin that has begun its attack dashes along a line through the hero's
+            // spot: step off that line before the slash comes.
+            if (const JungleAssassin* a = kind.assassin; a && d < 100 && a->timer > a->timerSet - slashWarning) {
+                // The slash runs one unit above the feet, through the locked spot.
+                const bool locked = a->timer < a->timerSet - 0.1f;
+                const Vec2 lock = locked ? a->targetLock : at;
+                const Vec2 way = locked ? Vec2{a->direction.x, a->direction.y} : (at - p - Vec2{0, 1}).Normalized();
+                dashes.push_back({lock + Vec2{0, 1}, way});
+            }
         }
     }
     const bool engaged = targetCost < std::numeric_limits<float>::infinity();
@@ -99,6 +114,11 @@ Vec2 Autoplayer::ChooseDirection() {
             // A way out matters more than the next step: count what waits further along.
             float f = Distance(t.at, far);
             if (f < t.reach + 1) crowd += t.reach + 1 - f;
+        }
+        for (const Dash& dash : dashes) {
+            const Vec2 off = half + Vec2{0, bodyHeight} - dash.through;
+            const float across = std::abs(off.x * dash.direction.y - off.y * dash.direction.x);
+            if (across < slashHalfWidth) danger += 3 * (slashHalfWidth - across) * (slashHalfWidth - across);
         }
         float score = -danger * 6 - crowd * crowdWeight;
         if (engaged) {

@@ -12,6 +12,8 @@
 
 namespace hf {
 
+class JungleAssassin;
+
 class Autoplayer : public Component {
 public:
     bool careless = false;      // takes the first offer shown, whatever it is
@@ -19,6 +21,9 @@ public:
     float chestDetour = 3;      // ... and a chest carrier
     float dangerRadius = 1.6f;  // enemies closer than this push the hero away
     float crowdWeight = 0.3f;   // how much the bot shuns a crowded way ahead
+    float slashWarning = 1.0f;  // seconds from an assassin's attack start in which its line is shunned
+    float slashHalfWidth = 1.3f;
+    float bodyHeight = 0.45f;   // the hero's body above its feet
     float boulderRadius = 2.2f; // a cyclops's boulder shadow is left by this much
     float swingRange = 1.7f;    // where the target is best held: inside the blade's sweep
     float lookAhead = 1.2f;     // how far each candidate direction is tried
@@ -31,6 +36,8 @@ private:
     struct Kind {
         float body = 0;    // how much wider than the small fry
         float detour = 0;  // how much further the bot walks to fight it
+        // Read only while the enemy is in the scene's list, so never after it is gone.
+        const JungleAssassin* assassin = nullptr;
     };
     const Kind& KindOf(const GameObject& enemy);
     Vec2 ChooseDirection();

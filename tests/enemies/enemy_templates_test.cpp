@@ -2,6 +2,7 @@
 // rest of the game expects (tag, layer, solid body, animation, numbers).
 #include "enemies/breakables.h"
 #include "enemies/enemy_fixture.h"
+#include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/render/animator.h"
 
@@ -64,6 +65,20 @@ TEST_F(EnemyTest, OnlyTheBossWinsAndEveryMiniBossCarriesAChest) {
         for (auto& tier : spawner->tierEnemies)
             for (auto& kind : tier) EXPECT_FALSE(Place(kind, {30, 30}).Get<EnemyMovement>()->endGame) << kind;
     }
+}
+
+// Every kind's numbers are its own times the horde's factor times its level's ([scale.lN]).
+TEST_F(EnemyTest, AKindsHealthAndDamageCarryTheHordesAndItsLevelsFactors) {
+    const Tuning& t = Tuning::Load("data/enemies.toml");
+    StartQuiet(2);
+    for (const char* kind : {"l1_slime", "l2_boar", "l3_assassin"}) {
+        const std::string level = std::string("scale.") + std::string(kind).substr(0, 2) + ".";
+        auto* e = Place(kind, {30, 30}).Get<EnemyMovement>();
+        const std::string k = std::string("kinds.") + kind + ".";
+        EXPECT_FLOAT_EQ(e->MaxHealth, t.Float(k + "health", 0) * t.Float("scale.health", 1) * t.Float(level + "health", 1)) << kind;
+        EXPECT_FLOAT_EQ(e->damage, t.Float(k + "damage", 0) * t.Float("scale.damage", 1) * t.Float(level + "damage", 1)) << kind;
+    }
+    EXPECT_LT(t.Float("scale.l2.health", 1), 1) << "the fixture needs a level factor to show";
 }
 
 }  // namespace

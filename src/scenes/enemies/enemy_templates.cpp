@@ -54,9 +54,14 @@ EnemyKind ReadKind(const Tuning& t, const std::string& name) {
     kind.art = t.String(k + "art", "enemy/l1/slime");
     kind.special = t.String(k + "special", "");
     kind.popup = t.String("defaults.popup", "DamagePopUp");
-    kind.health = t.Float(k + "health", 10) * t.Float("scale.health", 1);
-    kind.speed = t.Float(k + "speed", 2) * t.Float("scale.speed", 1);
-    kind.damage = t.Float(k + "damage", 5) * t.Float("scale.damage", 1);
+    // The whole horde's factor, times its level's own ("[scale.l2]" for the kinds "l2_...").
+    const std::string level = "scale." + name.substr(0, name.find('_')) + ".";
+    auto scaled = [&](const char* field, float def) {
+        return t.Float(k + field, def) * t.Float(std::string("scale.") + field, 1) * t.Float(level + field, 1);
+    };
+    kind.health = scaled("health", 10);
+    kind.speed = scaled("speed", 2);
+    kind.damage = scaled("damage", 5);
     kind.damageTimerSet = number("damageTimerSet", 0.6f);
     kind.cloakTimerSet = number("CloakDamageTimerSet", 0.5f);
     std::vector<float> gems = t.Floats(k + "gems");

@@ -17,7 +17,7 @@ class JungleAssassin;
 class Autoplayer : public Component {
 public:
     bool careless = false;      // takes the first offer shown, whatever it is
-    float bossDetour = 12;      // world units the bot walks past the horde to reach the boss
+    float bossDetour = 40;      // world units the bot walks past the horde to reach the boss
     float chestDetour = 3;      // ... and a chest carrier
     float dangerRadius = 1.6f;  // enemies closer than this push the hero away
     float crowdWeight = 0.3f;   // how much the bot shuns a crowded way ahead

@@ -6,6 +6,8 @@
 
 #include "enemies/enemy_movement.h"
 #include "enemies/jungle_assassin.h"
+#include "enemies/map_design_controller.h"
+#include "enemies/spawner.h"
 #include "hero/char_health.h"
 #include "hero/char_movement.h"
 #include "platform/core/engine.h"
@@ -92,6 +94,8 @@ Vec2 Autoplayer::ChooseDirection() {
     // The spot beside the target from which the forward swing sweeps over it.
     const Vec2 spot = target - Vec2{side * (swingRange + targetBody), 0};
     const bool calm = nearestSq > 9;
+    const Spawner* spawner = Spawner::Instance;
+    const float stripHalfHeight = spawner && spawner->sceneNumber == 1 ? MapDesignController::kChunkSize / 2 - 5 : 0;
     // Try standing and 32 headings; keep the one that leaves room, brings the hero to that spot
     // facing the right way, and otherwise walks toward a pick-up or along a slow wander.
     const Vec2 wander{std::cos(wander_), std::sin(wander_)};
@@ -121,6 +125,8 @@ Vec2 Autoplayer::ChooseDirection() {
             if (across < slashHalfWidth) danger += 3 * (slashHalfWidth - across) * (slashHalfWidth - across);
         }
         float score = -danger * 6 - crowd * crowdWeight;
+        // The first level is a strip one chunk high: keep off its edge, where there is no way out.
+        if (stripHalfHeight > 0) score -= std::max(0.f, std::abs(next.y) - stripHalfHeight);
         if (engaged) {
             score -= Distance(next, spot) * 1.0f;
             float turn = dir.x * side;

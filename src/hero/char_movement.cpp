@@ -1,5 +1,6 @@
 #include "hero/char_movement.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "hero/char_health.h"
@@ -64,6 +65,8 @@ void CharMovement::Walk(float h, float v, float dt) {
     // Full speed toward the stick's direction, whatever its deflection past the dead zone.
     Vec2 p = Position2D();
     Vec2 next = MoveTowards(p, p + Vec2{h, v}, step);
+    // A strip level has no ground above or below it: the hero walks along its edge instead.
+    if (groundHalfHeight > 0) next.y = std::clamp(next.y, std::min(p.y, -groundHalfHeight), std::max(p.y, groundHalfHeight));
     GetTransform().SetPosition({next.x, next.y, 0});
     if (!becameInvulnerable) SetTrail(true);
 }

@@ -22,6 +22,7 @@ public:
     static constexpr int kHeroLayer = 3, kEnemyLayer = 6;
 
     float baseSpeed = 4;           // world units per second
+    float groundHalfHeight = 0;    // > 0: the walk stays this close to y = 0 (a strip of ground)
     float currentSpeed = 4;
     bool FaceRight = true;
     bool speedBuffed = false;

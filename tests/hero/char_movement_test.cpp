@@ -38,6 +38,27 @@ TEST_F(LevelTest, TheStickMovesAtFullSpeedPastTheDeadZoneAndTurnsTheHeroInsideIt
     EXPECT_TRUE(hero->transform.World().Mirrored2D()) << "turning is a half turn about y";
 }
 
+// The first level is a strip of ground one chunk high: the hero walks along its edge rather than
+// off it, and still moves sideways there. The second level's grid has no such edge.
+TEST_F(LevelTest, OnTheStripLevelTheHeroStaysOnTheGround) {
+    Start(1);
+    if (Spawner::Instance) Spawner::Instance->SetEnabled(false);
+    Stick({0.6f, 1});
+    Step(50 * 12);  // 12 s at about 3.3 units a second upward
+    const float edge = movement->groundHalfHeight;
+    ASSERT_GT(edge, 0);
+    EXPECT_FLOAT_EQ(hero->Position2D().y, edge);
+    const float x = hero->Position2D().x;
+    Step(50);
+    EXPECT_GT(hero->Position2D().x, x + 1) << "sliding along the edge";
+    Stick({0, -1});
+    Step(50);
+    EXPECT_LT(hero->Position2D().y, edge - 3) << "and back onto the ground";
+
+    Start(2);
+    EXPECT_EQ(movement->groundHalfHeight, 0);
+}
+
 TEST_F(LevelTest, TheEnemySearchGrowsToThirtyAndTightensToTheNearestPlusFive) {
     Start();
     Spawner::Instance->SetEnabled(false);  // no waves: the search finds only the enemy placed below

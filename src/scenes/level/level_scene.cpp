@@ -8,6 +8,7 @@
 #include "enemies/map_design_controller.h"
 #include "enemies/parallax.h"
 #include "hero/char_health.h"
+#include "hero/char_movement.h"
 #include "menus/audio/music_controller.h"
 #include "menus/audio/sfx_controller.h"
 #include "menus/force_16x9.h"
@@ -169,6 +170,9 @@ void BuildLevel(Scene& s, int level) {
     GameObject* hero = s.Instantiate("Hero", {0, 0, 0});
     if (!hero) return;
     AddPassiveItems(*hero);
+    // The strip's ground is one chunk high; its horde comes from within it.
+    if (auto* walk = hero->Get<CharMovement>(); walk && level == 1)
+        walk->groundHalfHeight = MapDesignController::kChunkSize / 2 - 1;
     GameObject& cam = BuildCamera(s, level, *hero);
     BuildMap(s, level);
     BuildLayers(s, level, cam);

@@ -1,153 +1,30 @@
 #include "app/autoplayer.h"
 
-#include <cmath>
-#include <limits>
-#include <vector>
-
-#include "enemies/enemy_movement.h"
-#include "enemies/jungle_assassin.h"
-#include "enemies/map_design_controller.h"
-#include "enemies/spawner.h"
 #include "hero/char_health.h"
-#include "hero/char_movement.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/input/input_system.h"
-#include "platform/physics/circle_collider_2d.h"
 #include "platform/ui/button.h"
 #include "progression/level_up_upgrade_script.h"
 #include "run_end/end_game_controller.h"
 
 namespace hf {
 
-void Autoplayer::OnStart() { hero_ = GetScene().FindWithTag("Player"); }
-
-const Autoplayer::Kind& Autoplayer::KindOf(const GameObject& enemy) {
-    auto [it, added] = kinds_.try_emplace(enemy.InstanceId());
-    if (added) {
-        // Big enemies reach further than the horde's small fry.
-        if (auto* c = enemy.Get<CircleCollider2D>())
-            it->second.body = std::max(0.f, c->radius * enemy.transform.LocalScale().x - 0.3f);
-        if (auto* e = enemy.Get<EnemyMovement>()) it->second.detour = e->endGame ? bossDetour : e->dropChest ? chestDetour : 0;
-        it->second.assassin = enemy.Get<JungleAssassin>();
-    }
-    return it->second;
-}
-
-Vec2 Autoplayer::ChooseDirection() {
-    const Vec2 at = hero_->Position2D();
-    struct Threat {
-        Vec2 at;
-        float reach;  // closer than this is dangerous
-    };
-    std::vector<Threat> threats;
-    struct Dash {
-        Vec2 through, direction;
-    };
-    std::vector<Dash> dashes;
-    // The target is the nearest enemy, except that the boss and the chest carriers are worth a
-    // detour: they end the run and open chests.
-    Vec2 target;
-    float targetBody = 0;  // how much wider than the small fry the target is
-    float targetCost = std::numeric_limits<float>::infinity();
-    float nearestSq = std::numeric_limits<float>::infinity();
-    Vec2 goal;  // the nearest pick-up in reach
-    bool haveGoal = false;
-    float goalSq = pickupRadius * pickupRadius;
-    // One pass over the scene; what an enemy is stays in `kinds_`, so each is looked at once.
-    if (++kindsAge_ > 600) kinds_.clear(), kindsAge_ = 0;
-    for (const auto& object : GetScene().Objects()) {
-        GameObject* o = object.get();
-        if (o->IsDestroying() || !o->ActiveInHierarchy()) continue;
-        const Vec2 p = o->Position2D();
-        const float d = (p - at).LengthSquared();
-        if (o->tag == "Pickup") {
-            if (d < goalSq) goalSq = d, goal = p, haveGoal = true;
-        } else if (o->tag == "Hazard") {
-            threats.push_back({p, boulderRadius});
-        } else if (o->tag == "Enemy") {
-            const Kind& kind = KindOf(*o);
-            nearestSq = std::min(nearestSq, d);
-            const float cost = std::sqrt(d) - kind.detour;
-            if (cost < targetCost) targetCost = cost, target = p, targetBody = kind.body;
-            if (d < 49) threats.push_back({p, dangerRadius + kind.body});
-            // An assassin that has begun its attack dashes along a line through the hero's
-            // spot: step off that line before the slash comes.
-            if (const JungleAssassin* a = kind.assassin; a && d < 100 && a->timer > a->timerSet - slashWarning) {
-                // The slash runs one unit above the feet, through the locked spot.
-                const bool locked = a->timer < a->timerSet - 0.1f;
-                const Vec2 lock = locked ? a->targetLock : at;
-                const Vec2 way = locked ? Vec2{a->direction.x, a->direction.y} : (at - p - Vec2{0, 1}).Normalized();
-                dashes.push_back({lock + Vec2{0, 1}, way});
-            }
-        }
-    }
-    const bool engaged = targetCost < std::numeric_limits<float>::infinity();
-    // The sword swings where the hero faces, and any sideways push turns the hero. The side to
-    // fight from changes only for an enemy clearly across, so one straight above or below (or
-    // the walk to the spot, which faces the other way) causes no dithering.
-    auto* movement = hero_->Get<CharMovement>();
-    const float facing = !movement || movement->FaceRight ? 1.f : -1.f;
-    if ((target.x - at.x) * side_ < -0.5f) side_ = -side_;
-    const float side = side_;
-    // The spot beside the target from which the forward swing sweeps over it.
-    const Vec2 spot = target - Vec2{side * (swingRange + targetBody), 0};
-    const bool calm = nearestSq > 9;
-    const Spawner* spawner = Spawner::Instance;
-    const float stripHalfHeight = spawner && spawner->sceneNumber == 1 ? MapDesignController::kChunkSize / 2 - 5 : 0;
-    // Try standing and 32 headings; keep the one that leaves room, brings the hero to that spot
-    // facing the right way, and otherwise walks toward a pick-up or along a slow wander.
-    const Vec2 wander{std::cos(wander_), std::sin(wander_)};
-    Vec2 choice;
-    float bestScore = -std::numeric_limits<float>::infinity();
-    for (int i = -1; i < 32; ++i) {
-        Vec2 dir;
-        if (i >= 0) {
-            float a = float(i) * kPi / 16;
-            dir = {std::cos(a), std::sin(a)};
-            if (std::abs(dir.x) < 1e-3f) dir.x = 0;  // straight up or down must not turn the hero
-        }
-        const Vec2 next = at + dir * lookAhead;
-        const Vec2 half = at + dir * (lookAhead * 0.5f);
-        const Vec2 far = at + dir * (lookAhead * 2.5f);
-        float danger = 0, crowd = 0;
-        for (const Threat& t : threats) {
-            float d = std::max(0.2f, std::min(Distance(t.at, next), Distance(t.at, half)));
-            if (d < t.reach) danger += (t.reach - d) * (t.reach - d);
-            // A way out matters more than the next step: count what waits further along.
-            float f = Distance(t.at, far);
-            if (f < t.reach + 1) crowd += t.reach + 1 - f;
-        }
-        for (const Dash& dash : dashes) {
-            const Vec2 off = half + Vec2{0, bodyHeight} - dash.through;
-            const float across = std::abs(off.x * dash.direction.y - off.y * dash.direction.x);
-            if (across < slashHalfWidth) danger += 3 * (slashHalfWidth - across) * (slashHalfWidth - across);
-        }
-        float score = -danger * 6 - crowd * crowdWeight;
-        // The first level is a strip one chunk high: keep off its edge, where there is no way out.
-        if (stripHalfHeight > 0) score -= std::max(0.f, std::abs(next.y) - stripHalfHeight);
-        if (engaged) {
-            score -= Distance(next, spot) * 1.0f;
-            float turn = dir.x * side;
-            if (side != facing) score += turn > 0.1f ? 1.0f : 0;
-            else score -= turn < 0 ? 1.0f : 0;
-        } else {
-            score += Dot(dir, wander) * 0.3f;
-        }
-        if (haveGoal) score += Dot(dir, (goal - at).Normalized()) * (calm ? 1.5f : 0.3f);
-        if (score > bestScore) bestScore = score, choice = dir;
-    }
-    return choice;
+void Autoplayer::OnStart() {
+    hero_ = GetScene().FindWithTag("Player");
 }
 
 // Prefers raising owned weapons toward their evolution, then new weapons, then the items that
 // keep a fighter alive and hitting (in this order), then the rest.
 int Autoplayer::OfferScore(int id) const {
+    // Melenir stone, armour, bracers, mana rune, strength rune, curse rune, whetstone, boots,
+    // book of lore, magnet, alchemist's book, gloves, pouch of greed.
     static constexpr int kItemOrder[] = {23, 14, 16, 21, 22, 20, 26, 17, 24, 15, 19, 25, 18};
     LevelUpUpgradeScript* run = LevelUpUpgradeScript::Instance;
     auto* health = hero_ ? hero_->Get<CharHealth>() : nullptr;
-    if (id == LevelUpUpgradeScript::kHealthPotionOffer) return health && health->Health < health->MaxHealth * 0.5f ? 40 : 5;
+    if (id == LevelUpUpgradeScript::kHealthPotionOffer)
+        return health && health->Health < health->MaxHealth * 0.5f ? 40 : 5;
     if (id == LevelUpUpgradeScript::kGoldOffer) return 4;
     int level = run ? run->GetLevelOfItem(id) : 0;
     if (id >= 1 && id <= 13) return level > 0 ? 100 + level : 60;
@@ -163,9 +40,12 @@ void Autoplayer::PickOffer() {
     if (!careless)
         for (int i = 1; i < 3; ++i)
             if (OfferScore(ids[i]) > OfferScore(ids[best])) best = i;
-    if (best == 0) run->Button1();
-    else if (best == 1) run->Button2();
-    else run->Button3();
+    if (best == 0)
+        run->Button1();
+    else if (best == 1)
+        run->Button2();
+    else
+        run->Button3();
     run->UpgradeSelectedButton();
 }
 

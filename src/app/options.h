@@ -20,10 +20,10 @@ struct Options {
     std::string dataDir;  // empty: the platform's per-user folder
     std::string screenshot;
     bool devKeys = false;
-    bool bot = false;  // headless: the autoplayer plays the run
+    bool bot = false;       // headless: the autoplayer plays the run
     bool careless = false;  // the autoplayer takes the first offer shown
-    int hero = 0;  // 0: keep the stored "SelectedHero"
-    int startMinute = 0;  // development: a level starts with its clock at this minute
+    int hero = 0;           // 0: keep the stored "SelectedHero"
+    int startMinute = 0;    // development: a level starts with its clock at this minute
 };
 
 struct ParseResult {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "hero/buff_text_controller.h"
 #include "hero/char_health.h"
 #include "hero/ghost_effect.h"
 #include "platform/core/game_object.h"
@@ -12,7 +13,6 @@
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/joystick.h"
-#include "hero/buff_text_controller.h"
 
 namespace hf {
 
@@ -66,7 +66,8 @@ void CharMovement::Walk(float h, float v, float dt) {
     Vec2 p = Position2D();
     Vec2 next = MoveTowards(p, p + Vec2{h, v}, step);
     // A strip level has no ground above or below it: the hero walks along its edge instead.
-    if (groundHalfHeight > 0) next.y = std::clamp(next.y, std::min(p.y, -groundHalfHeight), std::max(p.y, groundHalfHeight));
+    if (groundHalfHeight > 0)
+        next.y = std::clamp(next.y, std::min(p.y, -groundHalfHeight), std::max(p.y, groundHalfHeight));
     GetTransform().SetPosition({next.x, next.y, 0});
     if (!becameInvulnerable) SetTrail(true);
 }

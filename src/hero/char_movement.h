@@ -21,8 +21,8 @@ public:
     static constexpr float kMaxSearchRadius = 30;
     static constexpr int kHeroLayer = 3, kEnemyLayer = 6;
 
-    float baseSpeed = 4;           // world units per second
-    float groundHalfHeight = 0;    // > 0: the walk stays this close to y = 0 (a strip of ground)
+    float baseSpeed = 4;         // world units per second
+    float groundHalfHeight = 0;  // > 0: the walk stays this close to y = 0 (a strip of ground)
     float currentSpeed = 4;
     bool FaceRight = true;
     bool speedBuffed = false;

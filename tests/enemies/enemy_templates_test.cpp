@@ -75,8 +75,11 @@ TEST_F(EnemyTest, AKindsHealthAndDamageCarryTheHordesAndItsLevelsFactors) {
         const std::string level = std::string("scale.") + std::string(kind).substr(0, 2) + ".";
         auto* e = Place(kind, {30, 30}).Get<EnemyMovement>();
         const std::string k = std::string("kinds.") + kind + ".";
-        EXPECT_FLOAT_EQ(e->MaxHealth, t.Float(k + "health", 0) * t.Float("scale.health", 1) * t.Float(level + "health", 1)) << kind;
-        EXPECT_FLOAT_EQ(e->damage, t.Float(k + "damage", 0) * t.Float("scale.damage", 1) * t.Float(level + "damage", 1)) << kind;
+        EXPECT_FLOAT_EQ(e->MaxHealth,
+                        t.Float(k + "health", 0) * t.Float("scale.health", 1) * t.Float(level + "health", 1))
+            << kind;
+        EXPECT_FLOAT_EQ(e->damage, t.Float(k + "damage", 0) * t.Float("scale.damage", 1) * t.Float(level + "damage", 1))
+            << kind;
     }
     EXPECT_LT(t.Float("scale.l2.health", 1), 1) << "the fixture needs a level factor to show";
 }

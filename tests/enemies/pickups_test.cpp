@@ -1,10 +1,10 @@
 // Pick-ups: they lie still out of range, drift to the hero within it, and grant their effect to
 // whoever walks into them.
-#include "progression/level_up_upgrade_script.h"
 #include "enemies/enemy_fixture.h"
 #include "enemies/gold_projectile.h"
 #include "enemies/xp_projectile.h"
 #include "platform/physics/circle_collider_2d.h"
+#include "progression/level_up_upgrade_script.h"
 
 namespace hf {
 namespace {

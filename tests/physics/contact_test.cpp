@@ -95,7 +95,7 @@ TEST_F(ContactTest, ARestingTriggerStillMeetsWhatComesAndWhereItIsMoved) {
     hero.Add<CircleCollider2D>(0.3f);
     GameObject& post = Make("post", {10, 0});
     post.Add<BoxCollider2D>(Vec2{1, 1});  // a still prop: no Rigidbody2D
-    Step(100);  // two seconds at rest
+    Step(100);                            // two seconds at rest
     ASSERT_TRUE(journal.empty());
 
     hero.Add<Walker>(Vec2{0.05f, 0});

@@ -123,7 +123,9 @@ TEST_F(OfferTest, ConfirmWaitsForAChoiceThenAppliesItAndResumes) {
     record->lastSelectButton->Click();
     EXPECT_EQ(engine.time.timeScale, 1);
     EXPECT_FALSE(record->OfferScreenOpen());
-    if (chosen == 1 || (chosen >= 14 && chosen <= 26)) EXPECT_EQ(record->GetLevelOfItem(chosen), before + 1);
+    if (chosen == 1 || (chosen >= 14 && chosen <= 26)) {
+        EXPECT_EQ(record->GetLevelOfItem(chosen), before + 1);
+    }
 }
 
 TEST_F(OfferTest, AWatchedAdvertRerollsTheOffersAndAnUnloadedOneDoesNothing) {

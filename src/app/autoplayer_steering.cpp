@@ -7,8 +7,6 @@
 #include "app/autoplayer.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/jungle_assassin.h"
-#include "enemies/map_design_controller.h"
-#include "enemies/spawner.h"
 #include "hero/char_movement.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -69,11 +67,12 @@ Vec2 Autoplayer::ChooseDirection() {
             // An assassin that has begun its attack dashes along a line through the hero's
             // spot: step off that line before the slash comes.
             if (const JungleAssassin* a = kind.assassin; a && d < 100 && a->timer > a->timerSet - slashWarning) {
-                // The slash runs one unit above the feet, through the locked spot.
+                // The slash runs above the feet, through the locked spot.
+                const Vec2 lift{0, JungleAssassin::kSlashHeight};
                 const bool locked = a->timer < a->timerSet - 0.1f;
                 const Vec2 lock = locked ? a->targetLock : at;
-                const Vec2 way = locked ? Vec2{a->direction.x, a->direction.y} : (at - p - Vec2{0, 1}).Normalized();
-                dashes.push_back({lock + Vec2{0, 1}, way});
+                const Vec2 way = locked ? a->direction.XY() : (at - p - lift).Normalized();
+                dashes.push_back({lock + lift, way});
             }
         }
     }
@@ -88,8 +87,8 @@ Vec2 Autoplayer::ChooseDirection() {
     // The spot beside the target from which the forward swing sweeps over it.
     const Vec2 spot = target - Vec2{side * (swingRange + targetBody), 0};
     const bool calm = nearestSq > 9;
-    const Spawner* spawner = Spawner::Instance;
-    const float stripHalfHeight = spawner && spawner->sceneNumber == 1 ? MapDesignController::kChunkSize / 2 - 5 : 0;
+    // On a strip of ground the walk stops at its edge; the bot keeps a few units inside it.
+    const float stripHalfHeight = movement && movement->groundHalfHeight > 0 ? movement->groundHalfHeight - 4 : 0;
     // Try standing and 32 headings; keep the one that leaves room, brings the hero to that spot
     // facing the right way, and otherwise walks toward a pick-up or along a slow wander.
     const Vec2 wander{std::cos(wander_), std::sin(wander_)};
@@ -119,7 +118,7 @@ Vec2 Autoplayer::ChooseDirection() {
             if (across < slashHalfWidth) danger += 3 * (slashHalfWidth - across) * (slashHalfWidth - across);
         }
         float score = -danger * 6 - crowd * crowdWeight;
-        // The first level is a strip one chunk high: keep off its edge, where there is no way out.
+        // Keep off the strip's edge, where there is no way out.
         if (stripHalfHeight > 0) score -= std::max(0.f, std::abs(next.y) - stripHalfHeight);
         if (engaged) {
             score -= Distance(next, spot) * 1.0f;

@@ -45,7 +45,7 @@ void JungleAssassin::Tick(float dt) {
 void JungleAssassin::targetLocker() {
     if (!player) return;
     targetLock = player->Position2D();
-    Vec2 from = Position2D() + Vec2{0, 1};
+    Vec2 from = Position2D() + Vec2{0, kSlashHeight};
     Vec2 d = (targetLock - from).Normalized();
     direction = {d.x, d.y, 0};
 }
@@ -57,7 +57,7 @@ void JungleAssassin::asasCharge() {
 
 void JungleAssassin::slashSpawn() {
     Vec2 p = Position2D();
-    AsasSkillClone = GetScene().Instantiate(AsasSkill, {p.x, p.y + 1, 0}, SlashRotation(direction.XY()));
+    AsasSkillClone = GetScene().Instantiate(AsasSkill, {p.x, p.y + kSlashHeight, 0}, SlashRotation(direction.XY()));
 }
 
 Quat JungleAssassin::SlashRotation(Vec2 d) {

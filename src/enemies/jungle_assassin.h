@@ -18,7 +18,8 @@ class SpriteRenderer;
 
 class JungleAssassin : public Component {
 public:
-    static constexpr float kDashBeyond = 6;  // world units past the locked spot
+    static constexpr float kDashBeyond = 6;   // world units past the locked spot
+    static constexpr float kSlashHeight = 1;  // the dash and its slash run this far above the feet
 
     std::string AsasSkill;  // the slash template (it carries a Damage)
     Handle<GameObject> AsasSkillClone;

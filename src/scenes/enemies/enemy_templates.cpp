@@ -179,6 +179,11 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
 
 // ---- what the special kinds leave behind --------------------------------------------------------
 
+// An attack's hit follows the horde's damage factor like a contact hit.
+float AttackDamage(const Tuning& t, const std::string& key, float fallback) {
+    return t.Float(key + "damageAmount", fallback) * t.Float("scale.damage", 1);
+}
+
 void AttackLayer(GameObject& root) {
     root.SetLayer(Tuning::Load("data/layers.toml").Int("enemyAttack", 6));
 }
@@ -234,7 +239,7 @@ void BuildBoulderImpact(GameObject& root, const std::string& name) {
     const std::string k = "attacks." + name + ".";
     AttackLayer(root);
     root.Add<CircleCollider2D>(t.Float(k + "radius", 1.3f), Vec2{0, 0.3f}, true);
-    root.Add<Damage>().damageAmount = t.Float(k + "damageAmount", 30) * t.Float("scale.damage", 1);
+    root.Add<Damage>().damageAmount = AttackDamage(t, k, 30);
     auto& grit = root.Add<ParticleSystem>();
     grit.loop = false;
     grit.duration = 0.1f;
@@ -261,7 +266,7 @@ void BuildSlash(GameObject& root, const std::string& name) {
     float length = JungleAssassin::kDashBeyond + width / 2;
     AttackLayer(root);
     root.Add<BoxCollider2D>(Vec2{length, height}, Vec2{-length / 2, 0}, true);
-    root.Add<Damage>().damageAmount = t.Float(k + "damageAmount", 18) * t.Float("scale.damage", 1);
+    root.Add<Damage>().damageAmount = AttackDamage(t, k, 18);
     auto& trail = root.Add<LineRenderer>();
     trail.useWorldSpace = false;
     trail.SetPosition(0, {-length, 0, 0});

@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/input/input_system.h"
+#include "platform/physics/circle_collider_2d.h"
 #include "platform/ui/button.h"
 #include "progression/level_up_upgrade_script.h"
 #include "run_end/end_game_controller.h"
@@ -13,6 +14,7 @@ namespace hf {
 
 void Autoplayer::OnStart() {
     hero_ = GetScene().FindWithTag("Player");
+    if (auto* body = hero_ ? hero_->Get<CircleCollider2D>() : nullptr) bodyHeight_ = body->offset.y;
 }
 
 // Prefers raising owned weapons toward their evolution, then new weapons, then the items that

@@ -23,7 +23,6 @@ public:
     float crowdWeight = 0.3f;   // how much the bot shuns a crowded way ahead
     float slashWarning = 1.0f;  // seconds from an assassin's attack start in which its line is shunned
     float slashHalfWidth = 1.3f;
-    float bodyHeight = 0.45f;    // the hero's body above its feet
     float boulderRadius = 2.2f;  // a cyclops's boulder shadow is left by this much
     float swingRange = 1.7f;     // where the target is best held: inside the blade's sweep
     float lookAhead = 1.2f;      // how far each candidate direction is tried
@@ -47,6 +46,7 @@ private:
     int OfferScore(int id) const;
     Handle<GameObject> hero_;
     float wander_ = 0;
+    float bodyHeight_ = 0;                      // the centre of the hero's body above its feet
     float side_ = 1;                            // the target is fought from this side: +1 facing right
     int screenFrames_ = 0;                      // frames the current screen has been open
     std::unordered_map<uint64_t, Kind> kinds_;  // by instance id; forgotten now and then

@@ -113,7 +113,7 @@ Vec2 Autoplayer::ChooseDirection() {
             if (f < t.reach + 1) crowd += t.reach + 1 - f;
         }
         for (const Dash& dash : dashes) {
-            const Vec2 off = half + Vec2{0, bodyHeight} - dash.through;
+            const Vec2 off = half + Vec2{0, bodyHeight_} - dash.through;
             const float across = std::abs(off.x * dash.direction.y - off.y * dash.direction.x);
             if (across < slashHalfWidth) danger += 3 * (slashHalfWidth - across) * (slashHalfWidth - across);
         }

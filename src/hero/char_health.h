@@ -4,7 +4,7 @@
 // death and revival.
 #include <string>
 
-#include "platform/core/component.h"
+#include "hero/hero_stats.h"
 #include "platform/core/handle.h"
 
 namespace hf {
@@ -18,7 +18,8 @@ class SpriteRenderer;
 class StatBar;
 class Text;
 
-class CharHealth : public Component {
+// The stat block and the hero flags are inherited from HeroStats.
+class CharHealth : public HeroStats {
 public:
     float Health = 100;
     float MaxHealth = 100;
@@ -28,30 +29,11 @@ public:
     Handle<StatBar> xpBar;
     bool dead = false;
     int currentGold = 0;
-    bool hasAccessToAllWeps = false;
     bool canRevive = true;
-    int evolvedWepNumber = 0;
     float experience = 0;
     float maxExperience = 5;
     float remainedExperience = 0;
     int level = 1;
-    int itemSlotNumber = 5;
-    int projectileNumber = 0;
-
-    // The stat block; 0 is neutral except for the three factors, where 1 is.
-    float armorPercent = 0;
-    float pickUpRangeMultiplier = 1;
-    float damageMultiplier = 0;
-    float goldIncomeMultiplier = 1;
-    float weaponEffectsMultiplier = 1;
-    float burnMultiplier = 0;
-    float slowDownMultiplier = 0;
-    float cooldownDecreaseMultiplier = 0;
-    float damageAreaMultiplier = 0;
-    float experienceMultiplier = 0;
-    float projectileSpeedMultiplier = 1;
-    float criticalMultiplier = 0;
-    float dodgePercent = 0;  // whole percent
 
     std::string DamagePoints = "DamagePopUp";  // template of the damage pop-up
     Handle<GameObject> damagePopUp;
@@ -61,10 +43,6 @@ public:
     int totalLevelBuff = 0;
     int currentLevelBuff = 0;
     float miraSlowPercent = 0;
-
-    bool charIsDovizaz = false, charIsTedoras = false, charIsMira = false, charIsArtaz = false,
-         charIsDarkMage = false, charIsRavenSwordmaster = false, charIsArakin = false, charIsBarent = false,
-         charIsRavenlord = false;
 
     // Animation controllers (assets/anim) of each hero.
     std::string dovizazEvolvedAnimator, dovizazAnimator, tedorasAnimator, miraAnimator, artazAnimator,

@@ -1,6 +1,7 @@
 #include "progression/weapon_controller.h"
 
 #include "hero/char_health.h"
+#include "hero/hero_stats.h"
 #include "platform/core/game_object.h"
 #include "progression/item_slot_script.h"
 #include "progression/level_up_upgrade_script.h"
@@ -8,6 +9,43 @@
 namespace hf {
 
 CharHealth* WeaponController::Hero() const { return Object().Get<CharHealth>(); }
+
+const HeroStats* WeaponController::Stats() const { return Object().Get<HeroStats>(); }
+
+float WeaponController::HeroDamage(float d) const {
+    const HeroStats* s = Stats();
+    return d + d * (s ? s->damageMultiplier : 0);
+}
+
+float WeaponController::HeroCooldown(float c) const {
+    const HeroStats* s = Stats();
+    return c - c * (s ? s->cooldownDecreaseMultiplier : 0);
+}
+
+float WeaponController::HeroAreaAdded(float size) const {
+    const HeroStats* s = Stats();
+    return size + (s ? s->damageAreaMultiplier : 0);
+}
+
+float WeaponController::HeroAreaScaled(float size) const {
+    const HeroStats* s = Stats();
+    return size * (1 + (s ? s->damageAreaMultiplier : 0));
+}
+
+float WeaponController::HeroProjectileSpeed(float v) const {
+    const HeroStats* s = Stats();
+    return v * (s ? s->projectileSpeedMultiplier : 1);
+}
+
+float WeaponController::HeroSlow() const {
+    const HeroStats* s = Stats();
+    return s ? s->slowDownMultiplier : 0;
+}
+
+int WeaponController::HeroExtraProjectiles() const {
+    const HeroStats* s = Stats();
+    return s ? s->projectileNumber : 0;
+}
 
 void WeaponController::RaiseLevel() {
     if (isEvolved) return;

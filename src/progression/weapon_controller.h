@@ -1,8 +1,12 @@
 #pragma once
 // What every weapon on the hero shares: its offer id, level, evolution and HUD slot, and the
 // upgrade protocol that takes a slot on the first level, follows the weapon's own level table
-// and evolves from level 6. Each weapon names its upgrade operation (UpgradeSword, ...) and
-// calls RaiseLevel() from it.
+// and evolves from level 6, and the formulas by which the hero's stats act on a weapon's
+// numbers. Each weapon names its upgrade operation (UpgradeSword, ...) and calls RaiseLevel()
+// from it; a projectile's hit goes through weapons/projectile_hit.h.
+//
+//     float damage = HeroDamage(fireballDamage);      // d + d x damageMultiplier
+//     timer = HeroCooldown(timerSet);                 // c - c x cooldownDecreaseMultiplier
 #include <string>
 
 #include "platform/core/component.h"
@@ -10,6 +14,7 @@
 namespace hf {
 
 class CharHealth;
+class HeroStats;
 
 class WeaponController : public Component {
 public:
@@ -30,6 +35,18 @@ public:
     // call UpgradeScales(newArea), the ravens UpgradeRavensScale, the fire cloak
     // UpgradeScale(amount)).
     virtual void HeroAreaRaised(float /*amount*/, float /*newArea*/) {}
+
+    // The hero's stats acting on a weapon's numbers (neutral when the weapon has no hero).
+    float HeroDamage(float d) const;          // d + d x damageMultiplier
+    float HeroCooldown(float c) const;        // c - c x cooldownDecreaseMultiplier
+    float HeroAreaAdded(float s) const;       // s + damageAreaMultiplier (the bonus added to a size factor)
+    float HeroAreaScaled(float s) const;      // s x (1 + damageAreaMultiplier)
+    float HeroProjectileSpeed(float v) const; // v x projectileSpeedMultiplier
+    float HeroSlow() const;                   // slowDownMultiplier, the slow handed to projectiles
+    int HeroExtraProjectiles() const;         // projectileNumber
+
+    // The stat block of the hero this weapon sits on, or nullptr.
+    const HeroStats* Stats() const;
 
 protected:
     explicit WeaponController(int id) : weaponId(id) {}

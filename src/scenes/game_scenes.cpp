@@ -12,7 +12,7 @@
 #include "scenes/hero_templates.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/menu/menu_scene.h"
-#include "scenes/weapons/sword_templates.h"
+#include "scenes/weapons/weapon_list.h"
 #include "scenes/run/run_screens.h"
 
 namespace hf {
@@ -23,7 +23,7 @@ void RegisterGameScenes(Engine& engine, const Options& options) {
     RegisterEnemyTemplates(engine);
     RegisterPickupTemplates(engine);
     RegisterPropTemplates(engine);
-    RegisterSwordTemplates(engine);
+    RegisterWeaponTemplates(engine);
     RegisterRunTemplates(engine);
     engine.RegisterScene(0, "MainMenu", BuildMainMenu);
     for (int level = 1; level <= 3; ++level)

@@ -16,7 +16,7 @@
 #include "platform/ui/canvas.h"
 #include "progression/stat_bar.h"
 #include "scenes/ui_kit.h"
-#include "scenes/weapons/sword_templates.h"
+#include "scenes/weapons/weapon_list.h"
 
 namespace hf {
 
@@ -102,7 +102,7 @@ void BuildHero(GameObject& hero) {
     if (sp.size() == 2) spawnPoint.transform.SetLocalPosition({sp[0], sp[1], 0});
     move.spawnPoint = &spawnPoint;
     AddHealthBar(hero, health);
-    AddSword(hero);
+    AddWeapons(hero);
 }
 
 void BuildGhost(GameObject& g) {

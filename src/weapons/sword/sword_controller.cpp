@@ -22,12 +22,7 @@ void SwordController::OnStart() {
     if (!SpawnPoint) SpawnPoint = Object().Child("SpawnPoint");
     y = 0;
     baseScale = scale;
-    spawnTimer = Cooldown(spawnTimerSet);
-}
-
-float SwordController::Cooldown(float c) const {
-    float cut = charHealth ? charHealth->cooldownDecreaseMultiplier : 0;
-    return c - c * cut;
+    spawnTimer = HeroCooldown(spawnTimerSet);
 }
 
 void SwordController::Tick(float dt) {
@@ -123,11 +118,10 @@ void SwordController::MakeBlade(const Blade& b, const std::string& templ, float 
             if (auto* swing = p->sword->Get<Animator>()) p->sword->RemoveComponent(*swing);
             art->SetSprite(TwoHandedSword ? "weapon/sword/two_handed" : "weapon/sword/dual");
         }
-    CharHealth* hero = charHealth.Get();
-    p->damage = d + d * (hero ? hero->damageMultiplier : 0);
-    float s = scale + (hero ? hero->damageAreaMultiplier : 0);
+    p->damage = HeroDamage(d);
+    float s = HeroAreaAdded(scale);
     blade->transform.SetLocalScale({s, s, 0});
-    p->slowPercent = hero ? hero->slowDownMultiplier : 0;
+    p->slowPercent = HeroSlow();
     if (twoHanded) p->critPercent = 1.5f;
     p->additionalCritChance = additionalCritChance;
     if (SFXController::Instance) SFXController::Instance->WeaponSpawnSound();
@@ -191,7 +185,7 @@ Routine SwordController::spawner(int projectileNumber) {
         MakeBlade((*blades)[i], templateName, *damageField, twoHanded);
         if (i + 1 < blades->size()) co_await Seconds(gap);
     }
-    spawnTimer = Cooldown(*cooldownField);
+    spawnTimer = HeroCooldown(*cooldownField);
     if (kingSlayerNext >= 0) y = kingSlayerNext;
 }
 

@@ -74,7 +74,6 @@ private:
         const char* point;
     };
     void MakeBlade(const Blade& b, const std::string& templ, float damageField, bool twoHanded);
-    float Cooldown(float field) const;
     void SecondEvolution();
 };
 

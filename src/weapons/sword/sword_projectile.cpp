@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "enemies/breakables.h"
 #include "enemies/enemy_movement.h"
 #include "hero/ghost_effect.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
+#include "weapons/projectile_hit.h"
 
 namespace hf {
 
@@ -28,16 +28,13 @@ void SwordProjectile::OnContactEnter(Collider& other) {
     if (o.HasTag("Enemy")) {
         canDamage = std::find(enemyCheckList.begin(), enemyCheckList.end(), o.InstanceId()) == enemyCheckList.end();
         if (!canDamage) return;
-        auto* enemy = o.Get<EnemyMovement>();
+        const WeaponHit hit{damage, 9, force, critPercent, DeadByFellcry(), additionalCritChance};
+        EnemyMovement* enemy = HitEnemy(o, player.Get(), Position2D(), hit);
         if (!enemy) return;
-        Vec2 hero = player ? player->Position2D() : Position2D();
-        Vec2 direction{o.Position2D().x - hero.x, o.Position2D().y + 1 - hero.y};
-        enemy->TakeDamage(damage + float(Rng().Range(0, 9)), direction, force, critPercent, DeadByFellcry(),
-                          additionalCritChance);
         if (slowPercent > 0) enemy->SlowEnemy(slowPercent, slowTime);
         enemyCheckList.push_back(o.InstanceId());
-    } else if (o.HasTag("Breakable")) {
-        if (auto* prop = o.Get<Breakables>()) prop->TakeDamage(damage);
+    } else {
+        HitProp(o, damage);
     }
 }
 

@@ -1,0 +1,23 @@
+#include "scenes/weapons/weapon_list.h"
+
+#include "hero/game_ids.h"
+#include "scenes/weapons/sword_templates.h"
+
+namespace hf {
+
+const std::vector<WeaponEntry>& Weapons() {
+    static const std::vector<WeaponEntry> list{
+        {ids::kSword, RegisterSwordTemplates, AddSword},
+    };
+    return list;
+}
+
+void RegisterWeaponTemplates(Engine& engine) {
+    for (const WeaponEntry& w : Weapons()) w.registerTemplates(engine);
+}
+
+void AddWeapons(GameObject& hero) {
+    for (const WeaponEntry& w : Weapons()) w.addToHero(hero);
+}
+
+}  // namespace hf

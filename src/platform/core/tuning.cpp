@@ -1,6 +1,9 @@
 #include "platform/core/tuning.h"
 
+#include <cmath>
 #include <map>
+#include <set>
+#include <sstream>
 #include <toml++/toml.h>
 
 #include "platform/core/log.h"
@@ -78,6 +81,58 @@ float Tuning::Float(std::string_view key, float def) const {
     if (!n) return def;
     if (auto v = n->value<double>()) return float(*v);
     return def;
+}
+
+namespace {
+
+// Reports a rejected value once per file and key, so a bad number read every frame does not
+// flood the log.
+void ReportRejected(const std::string& file, std::string_view key, const toml::node& n, const std::string& why) {
+    static std::set<std::string, std::less<>> reported;
+    std::string id = file + "#" + std::string(key);
+    if (!reported.insert(id).second) return;
+    std::ostringstream value;
+    if (auto* t = n.as_table()) value << "a table";
+    else if (auto* a = n.as_array()) value << "an array";
+    else n.visit([&](auto&& v) { value << v; });
+    Log::Warn("data file ", file, " line ", n.source().begin.line, ": ", key, " = ", value.str(), " ", why,
+              "; using the default");
+}
+
+}  // namespace
+
+float Tuning::Float(std::string_view key, float def, ValidRange<float> range) const {
+    const toml::node* n = impl_->Find(key);
+    if (!n) return def;
+    auto v = n->value<double>();
+    if (!v) {
+        ReportRejected(name_, key, *n, "is not a number");
+        return def;
+    }
+    if (!std::isfinite(*v) || *v < double(range.min) || *v > double(range.max)) {
+        std::ostringstream why;
+        why << "lies outside " << range.min << " to " << range.max;
+        ReportRejected(name_, key, *n, why.str());
+        return def;
+    }
+    return float(*v);
+}
+
+int Tuning::Int(std::string_view key, int def, ValidRange<int> range) const {
+    const toml::node* n = impl_->Find(key);
+    if (!n) return def;
+    auto* v = n->as_integer();
+    if (!v) {
+        ReportRejected(name_, key, *n, "is not a whole number");
+        return def;
+    }
+    if (v->get() < range.min || v->get() > range.max) {
+        std::ostringstream why;
+        why << "lies outside " << range.min << " to " << range.max;
+        ReportRejected(name_, key, *n, why.str());
+        return def;
+    }
+    return int(v->get());
 }
 
 int Tuning::Int(std::string_view key, int def) const {

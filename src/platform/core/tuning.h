@@ -2,7 +2,10 @@
 // Tuning numbers from assets/data/*.toml, read by dotted key with a default at each read:
 //
 //   const Tuning& hero = Tuning::Load("data/hero.toml");
-//   float maxHealth = hero.Float("hero.maxHealth", 100);
+//   float maxHealth = hero.Float("hero.maxHealth", 100, {1, 100000});
+//
+// A read with a range rejects a value that is not a finite number or lies outside [min, max]:
+// it is reported once (file, key, line and the value read) and the default is used.
 //
 // A missing or malformed file logs one clear message (file and line) and every read returns
 // its default, so the game still starts.
@@ -13,6 +16,12 @@
 
 namespace hf {
 
+// The valid values of a number read from a data file, both ends included.
+template <class T>
+struct ValidRange {
+    T min, max;
+};
+
 class Tuning {
 public:
     // Loaded once per path and kept for the process; `relativePath` is inside the assets folder.
@@ -22,6 +31,8 @@ public:
 
     float Float(std::string_view key, float def) const;
     int Int(std::string_view key, int def) const;
+    float Float(std::string_view key, float def, ValidRange<float> range) const;
+    int Int(std::string_view key, int def, ValidRange<int> range) const;
     bool Bool(std::string_view key, bool def) const;
     std::string String(std::string_view key, std::string_view def) const;
     std::vector<float> Floats(std::string_view key) const;

@@ -37,4 +37,9 @@ public:
          charIsRavenlord = false;
 };
 
+// Seconds a hero's weapon effects add to every burn and freeze. weaponEffectsMultiplier is a
+// factor with 1 as no bonus (so the stats panel reads 0 %); only what lies above 1 lengthens
+// effects. Projectiles that hold the stats themselves use this too.
+inline float EffectSeconds(const HeroStats* s) { return s ? s->weaponEffectsMultiplier - 1 : 0; }
+
 }  // namespace hf

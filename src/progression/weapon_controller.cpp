@@ -42,6 +42,8 @@ float WeaponController::HeroSlow() const {
     return s ? s->slowDownMultiplier : 0;
 }
 
+float WeaponController::HeroEffectSeconds() const { return EffectSeconds(Stats()); }
+
 int WeaponController::HeroExtraProjectiles() const {
     const HeroStats* s = Stats();
     return s ? s->projectileNumber : 0;

@@ -44,6 +44,10 @@ public:
     float HeroProjectileSpeed(float v) const; // v x projectileSpeedMultiplier
     float HeroSlow() const;                   // slowDownMultiplier, the slow handed to projectiles
     int HeroExtraProjectiles() const;         // projectileNumber
+    // Seconds added to every burn and freeze: weaponEffectsMultiplier - 1. The multiplier is a
+    // factor like the pick-up range (1 neutral, as the stats panel shows it), so a hero without
+    // bonus adds nothing.
+    float HeroEffectSeconds() const;
 
     // The stat block of the hero this weapon sits on, or nullptr.
     const HeroStats* Stats() const;

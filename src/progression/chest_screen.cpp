@@ -4,7 +4,6 @@
 #include <string>
 
 #include "hero/char_health.h"
-#include "menus/audio/sfx_controller.h"
 #include "platform/ads/advert.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -15,7 +14,8 @@
 #include "platform/ui/text.h"
 #include "progression/chest_rules.h"
 #include "progression/level_up_upgrade_script.h"
-#include "run_end/run_pause.h"
+#include "progression/run_pause.h"
+#include "sound/sfx_controller.h"
 
 namespace hf {
 

@@ -14,7 +14,7 @@
 #include "platform/ui/text.h"
 #include "progression/level_up_upgrade_script.h"
 #include "progression/passive_item.h"
-#include "run_end/run_pause.h"
+#include "progression/run_pause.h"
 
 namespace hf {
 

@@ -12,8 +12,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "progression/passive_item.h"
+#include "progression/run_pause.h"
 #include "progression/weapon_controller.h"
-#include "run_end/run_pause.h"
 
 namespace hf {
 

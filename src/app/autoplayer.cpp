@@ -37,7 +37,7 @@ int Autoplayer::OfferScore(int id) const {
 
 void Autoplayer::PickOffer() {
     LevelUpUpgradeScript* run = LevelUpUpgradeScript::Instance;
-    const int ids[3] = {run->button1ID, run->button2ID, run->button3ID};
+    const int ids[3] = {run->ButtonId(1), run->ButtonId(2), run->ButtonId(3)};
     int best = 0;
     if (!careless)
         for (int i = 1; i < 3; ++i)

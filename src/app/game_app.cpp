@@ -13,7 +13,6 @@
 #include "app/presentation.h"
 #include "enemies/enemy_movement.h"
 #include "hero/char_health.h"
-#include "menus/saved_keys.h"
 #include "platform/audio/install_audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -23,6 +22,7 @@
 #include "platform/render/renderer.h"
 #include "progression/level_up_upgrade_script.h"
 #include "run_end/end_game_controller.h"
+#include "save/saved_keys.h"
 #include "scenes/game_scenes.h"
 
 namespace hf {
@@ -56,7 +56,7 @@ void SetUpGame(Engine& engine, const Options& options) {
     InstallPhysics(engine);
     InstallAudio(engine, options.headless);
     if (options.bot) engine.AddModule(std::make_unique<AutoplayerModule>(options.careless));
-    RegisterGameScenes(engine, options);
+    RegisterGameScenes(engine, SceneOptions{options.headless, options.startMinute});
 }
 
 void RunHeadless(Engine& engine, const Options& options) {

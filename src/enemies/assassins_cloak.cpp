@@ -3,11 +3,11 @@
 #include "enemies/pickup_motion.h"
 #include "hero/char_health.h"
 #include "hero/char_movement.h"
-#include "menus/audio/sfx_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
+#include "sound/sfx_controller.h"
 
 namespace hf {
 

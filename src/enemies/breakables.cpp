@@ -1,11 +1,11 @@
 #include "enemies/breakables.h"
 
 #include "enemies/spawner.h"
-#include "enemies/sprite_flash_script.h"
-#include "menus/audio/sfx_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/render/sprite_flash_script.h"
+#include "sound/sfx_controller.h"
 
 namespace hf {
 

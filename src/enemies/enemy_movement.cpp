@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "enemies/sprite_flash_script.h"
+#include "enemies/spawner.h"
 #include "hero/char_health.h"
-#include "menus/audio/sfx_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/number_text.h"
@@ -14,10 +13,11 @@
 #include "platform/render/animation_events.h"
 #include "platform/render/animator.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite_flash_script.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
 #include "progression/level_up_upgrade_script.h"
-#include "run_end/end_game_controller.h"
+#include "sound/sfx_controller.h"
 
 namespace hf {
 
@@ -298,10 +298,7 @@ void EnemyMovement::Die(bool deadByFellcry) {
             flashScript->startFlashColor = kBossDeathFlash;
             flashScript->Flash();
         }
-        if (EndGameController* end = EndGameController::Instance) {
-            end->gameLost = false;
-            end->GameSuccessfullyFinished();
-        }
+        if (Spawner::Instance) Spawner::Instance->bossDied.Invoke();
         StartRoutine(BossDieCoroutine());
     } else if (anim) {
         anim->SetTrigger("Dying");

@@ -2,10 +2,10 @@
 
 #include "enemies/pickup_motion.h"
 #include "hero/char_health.h"
-#include "menus/audio/sfx_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
+#include "sound/sfx_controller.h"
 
 namespace hf {
 

@@ -7,7 +7,6 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/ui/text.h"
-#include "run_end/end_game_controller.h"
 
 namespace hf {
 
@@ -73,7 +72,7 @@ void Spawner::Tick(float dt) {
 void Spawner::MinutePassed() {
     minutes += 1;
     if (currentTier <= 18) currentTier += tierUpPerMinute;  // 1 to 19 by minute 18, then it stays
-    if (EndGameController::Instance) EndGameController::Instance->minutes += 1;
+    minutePassed.Invoke();
     UpdateSpawnRates();
     seconds = 0;  // this frame's time is not added
     if (minutes == kBossMinute && canSpawnBoss) {

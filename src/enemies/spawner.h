@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 
@@ -67,6 +68,10 @@ public:
 
     // Development: minutes passed at once after the first frame (the clock as it would stand).
     int skipMinutesAtStart = 0;
+
+    // What the horde tells the end of the run; the level scene wires both.
+    Event<> minutePassed;  // one more whole minute survived
+    Event<> bossDied;      // the boss fell (the boss's EnemyMovement tells it here)
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -2,28 +2,21 @@
 
 #include <cmath>
 
-#include "enemies/sprite_flash_script.h"
-#include "hero/char_movement.h"
 #include "hero/hero_roster.h"
-#include "menus/audio/music_controller.h"
-#include "menus/audio/sfx_controller.h"
-#include "menus/saved_keys.h"
-#include "platform/audio/audio_source.h"
+#include "hero/stat_bar.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
 #include "platform/core/scene.h"
 #include "platform/input/dev_keys.h"
 #include "platform/render/animation_events.h"
 #include "platform/render/animator.h"
+#include "platform/render/sprite_flash_script.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/core/number_text.h"
 #include "platform/ui/text.h"
-#include "progression/item_slot_script.h"
-#include "progression/level_up_upgrade_script.h"
-#include "progression/stat_bar.h"
-#include "progression/weapon_controller.h"
-#include "run_end/end_game_controller.h"
+#include "save/saved_keys.h"
+#include "sound/sfx_controller.h"
 
 namespace hf {
 
@@ -32,15 +25,14 @@ namespace {
 const bool registered = AnimationEvents::Register("EndEvolve", &CharHealth::EndEvolve);
 }  // namespace
 
-float CharHealth::ExperienceFor(int newLevel) { return 4.0f * std::pow(float(newLevel), 1.4f); }
+float CharHealth::ExperienceFor(int newLevel) {
+    return 4.0f * std::pow(float(newLevel), 1.4f);
+}
 
 void CharHealth::CheckPurchasables() {
     SettingsStore& s = Settings();
+    // The boots of speed act on the walk (CharMovement::OnStart).
     if (s.Get(saved::HasScabbard.key) == 1) itemSlotNumber = 6;
-    if (int n = s.Get(saved::HasBootsOfSpeed.key); n != 0 && charMovement) {
-        charMovement->baseSpeed += charMovement->baseSpeed * 0.05f * float(n);
-        charMovement->currentSpeed += charMovement->currentSpeed * 0.05f * float(n);
-    }
     damageMultiplier += 0.05f * float(s.Get(saved::HasBracersOfPower.key));
     experienceMultiplier += 0.08f * float(s.Get(saved::HasBookOfLore.key));
     if (s.Get(saved::HasBackpack.key) == 1) projectileNumber = 1;
@@ -50,7 +42,6 @@ void CharHealth::CheckPurchasables() {
 }
 
 void CharHealth::OnStart() {
-    if (!charMovement) charMovement = Object().Get<CharMovement>();
     if (!anim) anim = Object().Get<Animator>();
     if (!sr) sr = Object().Get<SpriteRenderer>();
 
@@ -74,36 +65,46 @@ void CharHealth::OnStart() {
 
     ApplyHeroTable(Settings().Get(saved::SelectedHero));
 
-    if (itemSlotNumber == 5 && ItemSlotScript::Instance) ItemSlotScript::Instance->CloseSixthSlots();
+    events.itemSlots.Invoke(itemSlotNumber);
 }
 
 void CharHealth::ApplyHeroTable(int heroNumber) {
     const HeroEntry* hero = FindHero(heroNumber);
     if (!hero) return;  // no flag, the template's animation set, no weapon
     switch (hero->number) {
-        case 1: charIsDovizaz = true; break;
-        case 2: charIsMira = true; break;
-        case 3: charIsArtaz = true; bedavaCanlanmaSayisi = 1; break;
-        case 4: charIsDarkMage = true; break;
-        case 5: charIsTedoras = true; break;
-        case 6: charIsArakin = true; break;
-        case 7: charIsRavenlord = true; cooldownDecreaseMultiplier += 0.2f; break;
-        case 8: charIsRavenSwordmaster = true; break;
-        case 9: charIsBarent = true; break;
+        case 1:
+            charIsDovizaz = true;
+            break;
+        case 2:
+            charIsMira = true;
+            break;
+        case 3:
+            charIsArtaz = true;
+            bedavaCanlanmaSayisi = 1;
+            break;
+        case 4:
+            charIsDarkMage = true;
+            break;
+        case 5:
+            charIsTedoras = true;
+            break;
+        case 6:
+            charIsArakin = true;
+            break;
+        case 7:
+            charIsRavenlord = true;
+            cooldownDecreaseMultiplier += 0.2f;
+            break;
+        case 8:
+            charIsRavenSwordmaster = true;
+            break;
+        case 9:
+            charIsBarent = true;
+            break;
     }
-    totalLevelBuff = hero->totalLevelBuff;
-    if (charMovement && hero->speedFactor != 1.0f) {
-        charMovement->baseSpeed *= hero->speedFactor;
-        charMovement->currentSpeed = charMovement->baseSpeed;
-    }
+    totalLevelBuff = hero->totalLevelBuff;  // the speed factor acts on the walk (CharMovement::OnStart)
     SwitchAnimator(std::string(hero->animator));
-    StartingWeapon(hero->startingWeapon);
-}
-
-void CharHealth::StartingWeapon(int offerId) {
-    for (WeaponController* w : Object().GetAll<WeaponController>())
-        if (w->weaponId == offerId) return w->Upgrade();
-    Log::Info("starting weapon ", offerId, " is not built yet; the hero starts without it");
+    events.startingWeapon.Invoke(hero->startingWeapon);
 }
 
 void CharHealth::SwitchAnimator(const std::string& controller) {
@@ -113,13 +114,6 @@ void CharHealth::SwitchAnimator(const std::string& controller) {
 void CharHealth::Tick(float dt) {
     if (DevKeyDown(Key::F9)) GotXp(maxExperience);
     if (DevKeyDown(Key::F1)) Die();
-    if (shrineRegenBool) {
-        if (regenTime > 0) regenTime -= dt;
-        if (regenTime <= 0) {
-            HealthUp(regenAmount);
-            regenTime = 1;
-        }
-    }
 }
 
 void CharHealth::TakeDamage(float amount) {
@@ -162,7 +156,7 @@ void CharHealth::LevelUp() {
     experience = remainedExperience;
     if (SFXController::Instance) SFXController::Instance->LevelUpSound();
     if (levelDisplayer) levelDisplayer->SetText("Lv." + std::to_string(level));
-    if (LevelUpUpgradeScript::Instance) LevelUpUpgradeScript::Instance->LevelUpUpgrade();
+    events.leveledUp.Invoke();
     maxExperience = ExperienceFor(level);
     RefreshXpBar();
     bool buffLevel = level == 10 || level == 20 || level == 30 || level == 40;
@@ -172,22 +166,31 @@ void CharHealth::LevelUp() {
 
 void CharHealth::GrantLevelBuff() {
     // Every set hero flag grants its buff and counts one.
-    if (charIsDovizaz) { damageMultiplier += 0.1f; ++currentLevelBuff; }
-    if (charIsMira) {
-        miraSlowPercent += 0.2f;
-        CopyMiraSlowToBow();
+    if (charIsDovizaz) {
+        damageMultiplier += 0.1f;
         ++currentLevelBuff;
     }
-    if (charIsDarkMage) { weaponEffectsMultiplier += 0.1f; ++currentLevelBuff; }
-    if (charIsArakin) { projectileSpeedMultiplier += 0.1f; ++currentLevelBuff; }
-    if (charIsRavenSwordmaster) { dodgePercent += 20; ++currentLevelBuff; }
-    if (charIsBarent) { experienceMultiplier += 0.1f; ++currentLevelBuff; }
-}
-
-void CharHealth::CopyMiraSlowToBow() {
-    // The bow keeps its own slow share; it picks up Mira's accumulated slow here.
-    for (WeaponController* w : Object().GetAll<WeaponController>())
-        if (w->weaponId == 4) w->SetSlowPercent(miraSlowPercent);
+    if (charIsMira) {
+        miraSlowPercent += 0.2f;
+        events.slowShare.Invoke(miraSlowPercent);  // the bow keeps its own copy
+        ++currentLevelBuff;
+    }
+    if (charIsDarkMage) {
+        weaponEffectsMultiplier += 0.1f;
+        ++currentLevelBuff;
+    }
+    if (charIsArakin) {
+        projectileSpeedMultiplier += 0.1f;
+        ++currentLevelBuff;
+    }
+    if (charIsRavenSwordmaster) {
+        dodgePercent += 20;
+        ++currentLevelBuff;
+    }
+    if (charIsBarent) {
+        experienceMultiplier += 0.1f;
+        ++currentLevelBuff;
+    }
 }
 
 void CharHealth::HealthUp(float amount) {
@@ -198,18 +201,18 @@ void CharHealth::HealthUp(float amount) {
     if (healthBar) healthBar->setHealth(Health);
 }
 
-void CharHealth::GetSikke(int amount) { currentGold += amount; }
+void CharHealth::GetSikke(int amount) {
+    currentGold += amount;
+}
 
 void CharHealth::Die() {
     if (sr) sr->sortingOrder = 210;
-    if (EndGameController::Instance) EndGameController::Instance->GameLost(charIsArtaz && bedavaCanlanmaSayisi == 1);
+    events.died.Invoke(charIsArtaz && bedavaCanlanmaSayisi == 1);
     StartRoutine(DieCoroutine());
     if (anim) anim->unscaledTime = true;
     Time().timeScale = 0;
     dead = true;
     if (SFXController::Instance) SFXController::Instance->Dead1Sound();
-    if (musicController) musicController->StopAllRoutines();
-    if (music) music->Stop();
 }
 
 Routine CharHealth::DieCoroutine() {
@@ -227,8 +230,7 @@ Routine CharHealth::DieCoroutine() {
 
 void CharHealth::Revive(bool freeRevive) {
     StartRoutine(ReviveCoroutine(freeRevive));
-    if (music) music->Play();
-    if (musicController) musicController->PlayNewSong();
+    events.reviving.Invoke();
 }
 
 Routine CharHealth::ReviveCoroutine(bool freeRevive) {
@@ -241,15 +243,17 @@ Routine CharHealth::ReviveCoroutine(bool freeRevive) {
     if (anim) anim->unscaledTime = false;
     if (sr) sr->sortingOrder = 30;
     dead = false;
-    if (freeRevive) bedavaCanlanmaSayisi = 0;
-    else canRevive = false;
+    if (freeRevive)
+        bedavaCanlanmaSayisi = 0;
+    else
+        canRevive = false;
     Health = MaxHealth;
     if (healthBar) healthBar->setHealth(Health);
-    if (charMovement) charMovement->BeInvulnerable(6);
+    events.revived.Invoke();
 }
 
 void CharHealth::DovizazEvolve() {
-    SwitchAnimator(dovizazEvolvedAnimator);
+    SwitchAnimator(std::string(kDovizazEvolvedAnimator));
     if (anim) anim->unscaledTime = true;
     Time().timeScale = 0;
 }

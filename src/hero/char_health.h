@@ -1,18 +1,17 @@
 #pragma once
-// Everything the run knows about the hero apart from movement: health, experience and level,
-// the run's gold, the stat block that weapons and items read and raise, which hero this is,
-// death and revival.
+// The hero's life in a run: health, experience and level, the run's gold, death and revival.
+// The stat block and the hero flags come from HeroStats (hero/hero_stats.h); what the hero tells
+// the floors above it (a level-up, a death) goes out through `events` (hero/hero_events.h), and
+// the hero's walk reads `dead` from here (hero/char_movement.h).
 #include <string>
 
+#include "hero/hero_events.h"
 #include "hero/hero_stats.h"
 #include "platform/core/handle.h"
 
 namespace hf {
 
 class Animator;
-class AudioSource;
-class CharMovement;
-class MusicController;
 class SpriteFlashScript;
 class SpriteRenderer;
 class StatBar;
@@ -23,7 +22,6 @@ class CharHealth : public HeroStats {
 public:
     float Health = 100;
     float MaxHealth = 100;
-    Handle<CharMovement> charMovement;
     Handle<Animator> anim;
     Handle<StatBar> healthBar;
     Handle<StatBar> xpBar;
@@ -44,21 +42,9 @@ public:
     int currentLevelBuff = 0;
     float miraSlowPercent = 0;
 
-    // Animation controllers (assets/anim) of each hero.
-    std::string dovizazEvolvedAnimator, dovizazAnimator, tedorasAnimator, miraAnimator, artazAnimator,
-        darkMageAnimator, ravenSwordmasterAnimator, arakinAnimator, barentAnimator, ravenlordAnimator;
-
     int bedavaCanlanmaSayisi = 0;  // free revives left
 
-    // Shrine state (regeneration runs in the frame tick).
-    float boostedSpeed = 0;
-    bool shrineRegenBool = false;
-    float regenAmount = 0;
-    float regenTime = 1;
-    int damageBuffSlot = 0, xpBuffSlot = 0, armorBuffSlot = 0, speedBuffSlot = 0, regenBuffSlot = 0;
-
-    Handle<AudioSource> music;
-    Handle<MusicController> musicController;
+    HeroEvents events;
 
     void OnStart() override;
     void Tick(float dt) override;
@@ -80,10 +66,8 @@ public:
 private:
     void ApplyHeroTable(int heroNumber);
     void GrantLevelBuff();
-    void CopyMiraSlowToBow();
     void SwitchAnimator(const std::string& controller);
     void RefreshXpBar();
-    void StartingWeapon(int offerId);
     Routine DieCoroutine();
     Routine ReviveCoroutine(bool freeRevive);
 };

@@ -6,6 +6,8 @@
 #include "hero/buff_text_controller.h"
 #include "hero/char_health.h"
 #include "hero/ghost_effect.h"
+#include "hero/hero_roster.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
@@ -13,6 +15,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/joystick.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 
@@ -22,7 +25,16 @@ void CharMovement::OnStart() {
     if (!charHealth) charHealth = Object().Get<CharHealth>();
     if (!sr) sr = Object().Get<SpriteRenderer>();
     if (!ghost) ghost = Object().Get<GhostEffect>();
+    // The pace: the template's speed, 5 % more per boots of speed bought, then the hero's own
+    // factor from its table.
+    if (int n = Settings().Get(saved::HasBootsOfSpeed.key); n != 0) baseSpeed += baseSpeed * 0.05f * float(n);
+    if (const HeroEntry* hero = FindHero(Settings().Get(saved::SelectedHero))) baseSpeed *= hero->speedFactor;
     currentSpeed = baseSpeed;
+    // A revived hero cannot be hurt for six seconds.
+    if (charHealth)
+        charHealth->events.revived.AddListener([self = Handle<CharMovement>(this)] {
+            if (self) self->BeInvulnerable(6);
+        });
 }
 
 void CharMovement::SetTrail(bool on) {

@@ -1,10 +1,10 @@
 #include "hero/ghost_effect.h"
 
-#include "menus/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/render/sprite_renderer.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "menus/gem_controller_main_menu.h"
-#include "menus/saved_keys.h"
 #include "menus/shop_prices.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 
@@ -32,7 +32,9 @@ void Refresh(const Handle<LocalizedText>& t) {
 void SetText(const Handle<Text>& t, std::string s) {
     if (Text* text = t.Get()) text->SetText(std::move(s));
 }
-Button* ButtonOf(const Handle<GameObject>& o) { return o ? o->Get<Button>() : nullptr; }
+Button* ButtonOf(const Handle<GameObject>& o) {
+    return o ? o->Get<Button>() : nullptr;
+}
 }  // namespace
 
 bool MainMenuController::HeroIsOwned(int heroNumber) {
@@ -43,11 +45,18 @@ bool MainMenuController::HeroIsOwned(int heroNumber) {
 
 const std::string& MainMenuController::WeaponPicture(int heroNumber) const {
     switch (heroNumber) {
-        case 2: case 6: case 9: return Bow;
-        case 3: return Axe;
-        case 4: return FireStaff;
-        case 7: return Raven;
-        default: return Sword;
+        case 2:
+        case 6:
+        case 9:
+            return Bow;
+        case 3:
+            return Axe;
+        case 4:
+            return FireStaff;
+        case 7:
+            return Raven;
+        default:
+            return Sword;
     }
 }
 

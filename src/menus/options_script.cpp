@@ -1,11 +1,11 @@
 #include "menus/options_script.h"
 
-#include "menus/saved_keys.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 

@@ -1,8 +1,8 @@
 #include "menus/post_processing_controller.h"
 
-#include "menus/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 

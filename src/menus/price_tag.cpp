@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "menus/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 

@@ -1,11 +1,11 @@
 #include "menus/set_language.h"
 
 #include "menus/flag_picture.h"
-#include "menus/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/i18n/localization.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 

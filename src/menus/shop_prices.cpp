@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "menus/saved_keys.h"
 #include "platform/core/tuning.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 

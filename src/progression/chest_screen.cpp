@@ -1,21 +1,19 @@
-// The chest screen of LevelUpUpgradeScript: the chest opens for three real seconds, then shows
-// one reward drawn from the hero's own weapons and items (or gold); the player accepts it, or
-// re-draws it once for a rewarded advert.
+// The chest flow of LevelUpUpgradeScript: the chest opens for three real seconds, then shows one
+// reward drawn from the hero's own weapons and items, or gold (progression/chest_rules.h), on
+// the chest screen (progression/chest_view.h); the player accepts it, or re-draws it once for a
+// rewarded advert.
 #include <string>
 
 #include "hero/char_health.h"
-#include "menus/audio/sfx_controller.h"
 #include "platform/ads/advert.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/i18n/localized_text.h"
 #include "platform/render/animator.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
 #include "progression/chest_rules.h"
 #include "progression/level_up_upgrade_script.h"
-#include "run_end/run_pause.h"
+#include "progression/run_pause.h"
+#include "sound/sfx_controller.h"
 
 namespace hf {
 
@@ -34,7 +32,7 @@ void LevelUpUpgradeScript::OpenChestNow() {
     RestartChestAnimations();
     PauseRun();
     HideContinueButton();
-    if (chestScreen) chestScreen->SetActive(true);
+    ShowChestScreen(true);
     if (acceptButton) acceptButton->interactable = false;
     if (rerollButton) rerollButton->interactable = false;  // until this chest's advert has loaded
     idsToRandom.clear();
@@ -42,26 +40,20 @@ void LevelUpUpgradeScript::OpenChestNow() {
     drawing_ = StartRoutine(ChestRoutine());
 }
 
-void LevelUpUpgradeScript::RestartChestAnimations() {
-    // Back to the closed chest, as a screen shown anew starts its animations over; the draw
-    // then opens it again.
-    for (Animator* a : {chestAnim.Get(), chestHeadAnim.Get(), effectAnim.Get()})
-        if (a) a->Rebind();
-    SetChestAnimations(false, false);
-}
-
-void LevelUpUpgradeScript::SetChestAnimations(bool open, bool effect) {
-    if (chestAnim) chestAnim->SetBool("openChest", open);
-    if (chestHeadAnim) chestHeadAnim->SetBool("openChest", open);
-    if (effectAnim) effectAnim->SetBool("castEffect", effect);
+std::string LevelUpUpgradeScript::ChestIcon(int id, int level) const {
+    if (id == kGoldOffer) return sikke;
+    if (id > ids::kWeaponCount) return itemSprites[size_t(id - ids::kItemOfferBase - 1)];
+    if (level == 6 && charHealth && chest::EvolvedIconIndex(id, *charHealth) >= 0)
+        return evolvedSprites[size_t(chest::EvolvedIconIndex(id, *charHealth))];
+    if (id == ids::kSword && level == 7 && charHealth && charHealth->charIsDovizaz)
+        return evolvedSprites[chest::kFellcry];
+    return weaponSprites[size_t(id - 1)];
 }
 
 Routine LevelUpUpgradeScript::ChestRoutine() {
     if (!canReroll && rerollButton) rerollButton->interactable = false;
     randomedIdForChest = 0;
-    if (chesInfo) chesInfo->SetLine("1");
-    if (chestMenuItemName) chestMenuItemName->SetLine("1");
-    if (chestMenuItemLevel) chestMenuItemLevel->SetText("");
+    ShowDrawing();
 
     if (charHealth) idsToRandom = chest::Candidates(*this, *charHealth);
     randomedIdForChest =
@@ -72,45 +64,17 @@ Routine LevelUpUpgradeScript::ChestRoutine() {
     if (SFXController::Instance) SFXController::Instance->ChestOpeningSound();
 
     const int id = randomedIdForChest;
-    const int level = GetLevelOfItem(id);
-    std::string icon;
-    if (id == kGoldOffer)
-        icon = sikke;
-    else if (id >= 14)
-        icon = itemSprites[size_t(id - 14)];
-    else if (level == 6 && charHealth && chest::EvolvedIconIndex(id, *charHealth) >= 0)
-        icon = evolvedSprites[size_t(chest::EvolvedIconIndex(id, *charHealth))];
-    else if (id == 1 && level == 7 && charHealth && charHealth->charIsDovizaz)
-        icon = evolvedSprites[chest::kFellcry];
-    else
-        icon = weaponSprites[size_t(id - 1)];
-    if (itemFromChestImage) itemFromChestImage->sprite = icon;
+    ShowRewardIcon(ChestIcon(id, GetLevelOfItem(id)));
 
     co_await RealSeconds(kOpeningSeconds);  // the game is paused meanwhile
-    ShowChestReward();
+    if (id == kGoldOffer) {
+        ShowGoldReward();
+    } else {
+        const int level = GetLevelOfItem(id);
+        ShowReward(id, level, level == 6 && charHealth ? chest::EvolvedNameLine(id, *charHealth) : std::string());
+    }
     if (effectAnim) effectAnim->SetBool("castEffect", true);
     if (acceptButton) acceptButton->interactable = true;
-}
-
-void LevelUpUpgradeScript::ShowChestReward() {
-    const int id = randomedIdForChest;
-    if (id == kGoldOffer) {
-        if (chestMenuItemLevel) chestMenuItemLevel->SetText("");
-        if (chestMenuItemName) chestMenuItemName->SetLine("0");
-        if (chesInfo) chesInfo->SetLine("6");
-        return;
-    }
-    const int level = GetLevelOfItem(id);
-    if (chesInfo) chesInfo->SetLine(std::to_string(id * 10 + level + 1));
-    if (chestMenuItemName) chestMenuItemName->SetLine(std::to_string(id * 10));
-    const std::string from = "Lv. " + std::to_string(level);
-    if (level == 6) {
-        if (chestMenuItemLevel) chestMenuItemLevel->SetText(from + " => EVOLVED!");
-        std::string evolvedName = charHealth ? chest::EvolvedNameLine(id, *charHealth) : std::string();
-        if (chestMenuItemName && !evolvedName.empty()) chestMenuItemName->SetLine(evolvedName);
-    } else if (chestMenuItemLevel) {
-        chestMenuItemLevel->SetText(from + " => Lv. " + std::to_string(level + 1));
-    }
 }
 
 void LevelUpUpgradeScript::AcceptRandomedItem() {

@@ -12,8 +12,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "progression/passive_item.h"
+#include "progression/run_pause.h"
 #include "progression/weapon_controller.h"
-#include "run_end/run_pause.h"
 
 namespace hf {
 
@@ -22,11 +22,13 @@ LevelUpUpgradeScript::LevelUpUpgradeScript() : adUnitId(BuildAdSettings().reward
 LevelUpUpgradeScript::~LevelUpUpgradeScript() = default;
 
 void LevelUpUpgradeScript::OnCreate() {
+    RunRecord::OnCreate();
     Instance = this;
     FindOwners();
 }
 
 void LevelUpUpgradeScript::OnDestroy() {
+    RunRecord::OnDestroy();
     if (Instance == this) Instance = nullptr;
 }
 
@@ -64,20 +66,10 @@ int LevelUpUpgradeScript::GetLevelOfItem(int id) {
     return currentLevelOfSelectedItem;
 }
 
-void LevelUpUpgradeScript::WeaponUpgraded(int id) {
-    weaponIdList.push_back(id);
-    nextWeaponSlot += 1;
-}
-
-void LevelUpUpgradeScript::ItemUpgraded(int itemId) {
-    itemIdList.push_back(itemId);
-    nextItemSlot += 1;
-}
-
 void LevelUpUpgradeScript::Upgrade(int id) {
     ResumeRun();
-    if (upgradeMenu) upgradeMenu->SetActive(false);
-    if (chestScreen) chestScreen->SetActive(false);
+    HideOfferScreen();
+    ShowChestScreen(false);
     if (id >= 1 && id <= 13) {
         if (WeaponController* w = Weapon(id))
             w->Upgrade();
@@ -99,14 +91,6 @@ void LevelUpUpgradeScript::Upgrade(int id) {
 void LevelUpUpgradeScript::EnemyDeathCounter() {
     enemiesKilled += 1;
     if (enemyDeathCounterText) enemyDeathCounterText->SetText(std::to_string(enemiesKilled));
-}
-
-bool LevelUpUpgradeScript::OfferScreenOpen() const {
-    return upgradeMenu && upgradeMenu->ActiveSelf();
-}
-
-bool LevelUpUpgradeScript::ChestScreenOpen() const {
-    return chestScreen && chestScreen->ActiveSelf();
 }
 
 bool LevelUpUpgradeScript::QueueIfBusy(Screen screen) {

@@ -1,53 +1,49 @@
 #pragma once
-// The run's record of owned weapons and items, the dispatch of an offer id to its owner, the
-// level-up offer screen, the chest screen and the kill count. One per level scene, reached
-// through Instance. The parts live in their own files: the record and dispatch here, the offer
-// screen in level_up_offers.cpp, the chest screen in chest_screen.cpp (its rules in
-// chest_rules.h).
+// The run's offers: the level-up offer screen, the chest screen, the dispatch of an offer id to
+// its owner, the queue of screens and their rewarded advert. One per level scene, reached
+// through Instance. Its parts each do one job:
+//   the record of owned weapons and items    run_record.h (the base; weapons and items write it)
+//   what an offer button holds               offer_roll.h (pure)
+//   what a chest grants                      chest_rules.h (pure)
+//   the offer screen's controls              offer_view.h
+//   the chest screen's controls              chest_view.h
+//   the offer flow                           level_up_offers.cpp
+//   the chest flow                           chest_screen.cpp
+// The views are bases, so the scene builders bind their controls by the names they have here.
 //
-// Offer ids: 1 to 13 weapons, 14 to 26 passive items (item id = offer id - 13), 998 a health
-// potion, 999 gold.
+// Offer ids: hero/game_ids.h (1 to 13 weapons, 14 to 26 passive items, a potion, gold).
 #include <array>
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/core/component.h"
+#include "hero/game_ids.h"
 #include "platform/core/handle.h"
+#include "progression/chest_view.h"
+#include "progression/offer_roll.h"
+#include "progression/offer_view.h"
+#include "progression/run_record.h"
 
 namespace hf {
 
-class Animator;
-class Button;
 class CharHealth;
-class Image;
-class LocalizedText;
 class PassiveItem;
 class RewardedAd;
 class Text;
 class WeaponController;
 
-class LevelUpUpgradeScript : public Component {
+class LevelUpUpgradeScript : public RunRecord, public OfferScreenView, public ChestScreenView {
 public:
     static inline LevelUpUpgradeScript* Instance = nullptr;
 
-    static constexpr int kHealthPotionOffer = 998;
-    static constexpr int kGoldOffer = 999;
+    static constexpr int kHealthPotionOffer = ids::kHealthPotionOffer;
+    static constexpr int kGoldOffer = ids::kGoldOffer;
 
     LevelUpUpgradeScript();
     ~LevelUpUpgradeScript() override;
 
-    // The run record: index i describes HUD slot i + 1.
-    std::vector<int> weaponIdList;
-    std::vector<int> weaponLevelList;
-    std::vector<int> itemIdList;
-    std::vector<int> itemLevelList;
-    int nextWeaponSlot = 1;
-    int nextItemSlot = 1;
     int currentLevelOfSelectedItem = 0;
-
-    int enemiesKilled = 0;
     Handle<Text> enemyDeathCounterText;
 
     // The rewarded advert of the open screen: it re-rolls the offers or re-draws the chest.
@@ -57,47 +53,16 @@ public:
     Handle<GameObject> continueButton;  // the pause screen's continue control, hidden over our screens
 
     // Icons (sprite names): weapons by offer id - 1, items by offer id - 14, evolved weapons in
-    // the chest's order (chest_rules.h).
-    std::array<std::string, 13> weaponSprites;
-    std::array<std::string, 13> itemSprites;
+    // the order of chest_rules.h.
+    std::array<std::string, ids::kWeaponCount> weaponSprites;
+    std::array<std::string, ids::kItemCount> itemSprites;
     std::string potion, sikke;
     std::array<std::string, 15> evolvedSprites;
 
-    // The offer screen.
-    struct OfferButton {
-        Handle<Button> button;
-        Handle<GameObject> highlight;
-        Handle<Text> text;                                 // name and description
-        Handle<LocalizedText> localization;                // its line
-        Handle<Text> levelDisplayer;                       // the level number
-        Handle<LocalizedText> levelDisplayerLocalization;  // the level label's line
-        Handle<Image> image;                               // the icon
-    };
-    Handle<GameObject> upgradeMenu;
-    std::array<OfferButton, 3> offerButtons;  // button1 to button3
-    Handle<Button> lastSelectButton;          // the confirm control
-    Handle<Button> rerollUpgradesButton;
-    std::vector<int> weaponIdToRandomList, itemIdToRandomList;
-    std::vector<int> weaponIdToNotShow, itemIdToNotShow;  // weapon offer ids, item ids
-    int randomedId = 0;
-    int buttonIdToSet = 1;
-    bool canRollForWeapon = true, canRollForItem = true;
-    int lastSelectedButton = 0;
-    int button1ID = 0, button2ID = 0, button3ID = 0;
-
-    // The chest screen.
-    Handle<GameObject> chestScreen;
-    Handle<Animator> chestAnim, chestHeadAnim;  // bool "openChest"
-    Handle<Animator> effectAnim;                // bool "castEffect": the reward's glow
-    Handle<Image> itemFromChestImage;
-    Handle<Button> acceptButton;
-    Handle<Button> rerollButton;
+    // The chest's draw.
     std::vector<int> idsToRandom;
     int randomedIdForChest = 0;
     bool canReroll = false;
-    Handle<LocalizedText> chesInfo;           // the reward's description
-    Handle<LocalizedText> chestMenuItemName;  // the reward's name
-    Handle<Text> chestMenuItemLevel;          // "Lv. 2 => Lv. 3"
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -107,8 +72,6 @@ public:
     // Level of offer id 1 to 26 (also kept in currentLevelOfSelectedItem); any other id
     // returns the last value looked up.
     int GetLevelOfItem(int id);
-    void WeaponUpgraded(int id);
-    void ItemUpgraded(int itemId);
     // Resumes the run, closes the offer and chest screens, then applies an offer id: a
     // weapon's or item's upgrade, a potion (heal 20) or gold (10).
     void Upgrade(int id);
@@ -116,15 +79,13 @@ public:
     void EnemyDeathCounter();
 
     // Offer screen (level_up_offers.cpp).
-    // Opens the offers; called by the hero's level-up.
+    // Opens the offers; the level scene wires it to the hero's level-up.
     void LevelUpUpgrade();
     void Button1() { ChooseButton(1); }
     void Button2() { ChooseButton(2); }
     void Button3() { ChooseButton(3); }
     void UpgradeSelectedButton();
     void RerollUpgrades();
-    // The offer id on button n (1 to 3), or 0.
-    int ButtonId(int n) const;
 
     // Chest screen (chest_screen.cpp).
     void OpenChest();
@@ -135,15 +96,10 @@ public:
     void HandleRewardedAdLoaded();
     void HandleUserEarnedReward();
 
-    bool OfferScreenOpen() const;
-    bool ChestScreenOpen() const;
-
     // Owners by offer id, found at creation (empty where a weapon or item does not exist).
     WeaponController* Weapon(int offerId) const;
     PassiveItem* Item(int itemId) const;
     CharHealth* Hero() const { return charHealth.Get(); }
-    int OwnedWeaponCount() const { return int(weaponIdList.size()); }
-    int OwnedItemCount() const { return int(itemIdList.size()); }
 
 private:
     enum class Screen { Offers, Chest };
@@ -158,25 +114,19 @@ private:
     // Offers.
     void OpenOffers();
     Routine RollRoutine();
-    void RollOnce();
-    void Roll();
-    void RollForWeapon();
-    void RollForItem();
-    void SetButton(int id, bool isItWeapon);
-    void FillButton(int n, int id);
-    void SetEmptyButton();
+    void RollButton(int n);
+    offers::Pool OfferPool();
     void ChooseButton(int n);
 
     // Chest.
     void OpenChestNow();
     Routine ChestRoutine();
-    void SetChestAnimations(bool open, bool effect);
-    void RestartChestAnimations();
-    void ShowChestReward();
+    std::string ChestIcon(int id, int level) const;
 
     Handle<CharHealth> charHealth;
-    std::array<Handle<WeaponController>, 13> weapons;
-    std::array<Handle<PassiveItem>, 13> items;
+    std::array<Handle<WeaponController>, ids::kWeaponCount> weapons;
+    std::array<Handle<PassiveItem>, ids::kItemCount> items;
+    offers::RollState roll_;
     std::deque<Screen> queuedScreens_;
     RoutineHandle rolling_, drawing_;
 };

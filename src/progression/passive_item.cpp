@@ -2,26 +2,32 @@
 
 #include "hero/char_health.h"
 #include "hero/char_movement.h"
+#include "hero/game_ids.h"
 #include "platform/core/game_object.h"
 #include "progression/item_slot_script.h"
-#include "progression/level_up_upgrade_script.h"
+#include "progression/run_record.h"
 #include "progression/weapon_controller.h"
 
 namespace hf {
 
-CharHealth* PassiveItem::Hero() const { return Object().GetInParent<CharHealth>(); }
+CharHealth* PassiveItem::Hero() const {
+    return Object().GetInParent<CharHealth>();
+}
 
-CharMovement* PassiveItem::Movement() const { return Object().GetInParent<CharMovement>(); }
+CharMovement* PassiveItem::Movement() const {
+    return Object().GetInParent<CharMovement>();
+}
 
 void PassiveItem::TellWeapons(const std::function<void(WeaponController&)>& tell) const {
-    LevelUpUpgradeScript* record = LevelUpUpgradeScript::Instance;
-    if (!record) return;
-    for (int weaponId : {2, 9, 10})  // chained axes, ravens, fire cloak
-        if (WeaponController* w = record->Weapon(weaponId)) tell(*w);
+    CharHealth* hero = Hero();
+    if (!hero) return;
+    for (int weaponId : {ids::kChainedAxes, ids::kRavens, ids::kFireCloak})
+        for (WeaponController* w : hero->Object().GetAll<WeaponController>())
+            if (w->weaponId == weaponId) tell(*w);
 }
 
 void PassiveItem::Upgrade() {
-    LevelUpUpgradeScript* record = LevelUpUpgradeScript::Instance;
+    RunRecord* record = RunRecord::Current;
     if (currentLevel == 0) {
         if (record) currentItemSlot = record->nextItemSlot;
         if (ItemSlotScript::Instance) ItemSlotScript::Instance->GotItem(itemId);
@@ -30,13 +36,7 @@ void PassiveItem::Upgrade() {
     if (!maxLeveled) {
         ApplyLevel();
         currentLevel += 1;
-        if (record) {
-            if (currentLevel == 1) {
-                record->itemLevelList.push_back(currentLevel);
-            } else if (currentItemSlot >= 1 && size_t(currentItemSlot) <= record->itemLevelList.size()) {
-                record->itemLevelList[size_t(currentItemSlot - 1)] = currentLevel;
-            }
-        }
+        if (record) record->RecordItemLevel(currentItemSlot, currentLevel);
     }
     if (currentLevel == maxLevel) maxLeveled = true;
 }

@@ -1,8 +1,8 @@
 #include "progression/song_title.h"
 
-#include "menus/audio/music_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
+#include "sound/music_controller.h"
 
 namespace hf {
 

@@ -4,13 +4,17 @@
 #include "hero/hero_stats.h"
 #include "platform/core/game_object.h"
 #include "progression/item_slot_script.h"
-#include "progression/level_up_upgrade_script.h"
+#include "progression/run_record.h"
 
 namespace hf {
 
-CharHealth* WeaponController::Hero() const { return Object().Get<CharHealth>(); }
+CharHealth* WeaponController::Hero() const {
+    return Object().Get<CharHealth>();
+}
 
-const HeroStats* WeaponController::Stats() const { return Object().Get<HeroStats>(); }
+const HeroStats* WeaponController::Stats() const {
+    return Object().Get<HeroStats>();
+}
 
 float WeaponController::HeroDamage(float d) const {
     const HeroStats* s = Stats();
@@ -42,7 +46,9 @@ float WeaponController::HeroSlow() const {
     return s ? s->slowDownMultiplier : 0;
 }
 
-float WeaponController::HeroEffectSeconds() const { return EffectSeconds(Stats()); }
+float WeaponController::HeroEffectSeconds() const {
+    return EffectSeconds(Stats());
+}
 
 int WeaponController::HeroExtraProjectiles() const {
     const HeroStats* s = Stats();
@@ -56,7 +62,7 @@ void WeaponController::RaiseLevel() {
     if (before == 0) {
         Activate();
         if (ItemSlotScript::Instance) ItemSlotScript::Instance->GotWeapon(weaponId);
-        if (LevelUpUpgradeScript* record = LevelUpUpgradeScript::Instance) {
+        if (RunRecord* record = RunRecord::Current) {
             currentWeaponSlot = record->nextWeaponSlot;
             record->WeaponUpgraded(weaponId);
         }
@@ -74,13 +80,7 @@ void WeaponController::RaiseLevel() {
 }
 
 void WeaponController::RecordLevel() {
-    LevelUpUpgradeScript* record = LevelUpUpgradeScript::Instance;
-    if (!record) return;
-    if (currentLevel == 1) {
-        record->weaponLevelList.push_back(currentLevel);
-    } else if (currentWeaponSlot >= 1 && size_t(currentWeaponSlot) <= record->weaponLevelList.size()) {
-        record->weaponLevelList[size_t(currentWeaponSlot - 1)] = currentLevel;
-    }
+    if (RunRecord* record = RunRecord::Current) record->RecordWeaponLevel(currentWeaponSlot, currentLevel);
 }
 
 }  // namespace hf

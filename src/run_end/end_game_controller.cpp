@@ -4,7 +4,6 @@
 #include <string>
 
 #include "hero/char_health.h"
-#include "menus/saved_keys.h"
 #include "platform/ads/ad_units.h"
 #include "platform/ads/advert.h"
 #include "platform/core/engine.h"
@@ -16,8 +15,9 @@
 #include "platform/input/dev_keys.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "run_end/run_pause.h"
+#include "progression/run_pause.h"
 #include "run_end/screen_fade.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 

@@ -13,10 +13,12 @@ void Show(Handle<GameObject>& object, bool on) {
 
 void PauseMenuController::OnCreate() {
     Instance = this;
+    SetRunPauser(this);
 }
 
 void PauseMenuController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (CurrentRunPauser() == this) SetRunPauser(nullptr);
 }
 
 void PauseMenuController::PauseGame() {

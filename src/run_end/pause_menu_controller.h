@@ -4,10 +4,11 @@
 // resumes through the same two operations. Pauses do not nest: one ResumeGame ends them all.
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "progression/run_pause.h"
 
 namespace hf {
 
-class PauseMenuController : public Component {
+class PauseMenuController : public Component, public RunPauser {
 public:
     // The level's controller, for the screens that pause the run.
     static inline PauseMenuController* Instance = nullptr;
@@ -19,8 +20,8 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void PauseGame();
-    void ResumeGame();
+    void PauseGame() override;
+    void ResumeGame() override;
 };
 
 }  // namespace hf

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/ads/install_ads.h"
 #include "enemies/spawner.h"
+#include "platform/ads/install_ads.h"
 #include "platform/core/engine.h"
 #include "scenes/demo/render_demo.h"
 #include "scenes/enemies/enemy_templates.h"
@@ -12,12 +12,12 @@
 #include "scenes/hero_templates.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/menu/menu_scene.h"
-#include "scenes/weapons/weapon_list.h"
 #include "scenes/run/run_screens.h"
+#include "scenes/weapons/weapon_list.h"
 
 namespace hf {
 
-void RegisterGameScenes(Engine& engine, const Options& options) {
+void RegisterGameScenes(Engine& engine, const SceneOptions& options) {
     InstallAds(engine, options.headless);
     RegisterHeroTemplates(engine);
     RegisterEnemyTemplates(engine);

@@ -1,20 +1,21 @@
 #include "scenes/hero_templates.h"
 
-#include "enemies/sprite_flash_script.h"
 #include "hero/char_health.h"
 #include "hero/char_movement.h"
 #include "hero/damage_pop_up.h"
 #include "hero/ghost_effect.h"
 #include "hero/hero_roster.h"
+#include "hero/shrine_buffs.h"
+#include "hero/stat_bar.h"
 #include "menus/anti_flip_for_canvas.h"
 #include "platform/core/engine.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/animator.h"
+#include "platform/render/sprite_flash_script.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
-#include "progression/stat_bar.h"
 #include "scenes/ui_kit.h"
 #include "scenes/weapons/weapon_list.h"
 
@@ -51,7 +52,8 @@ void AddHealthBar(GameObject& hero, CharHealth& health) {
     c.worldScale = 1.0f / 100;
     c.sortingOrder = 40;
     barCanvas.Add<AntiFlipForCanvas>();
-    Image& frame = ui::Picture(barCanvas, "Frame", {0.5f, 0.5f}, {0, 0}, {120, 16}, "", Color(0.08f, 0.05f, 0.08f, 0.85f));
+    Image& frame =
+        ui::Picture(barCanvas, "Frame", {0.5f, 0.5f}, {0, 0}, {120, 16}, "", Color(0.08f, 0.05f, 0.08f, 0.85f));
     Image& fill = ui::Picture(frame.Object(), "Fill", {0.5f, 0.5f}, {0, 0}, {114, 10}, "ui/bar_fill_hp");
     fill.fillMethod = FillMethod::Horizontal;
     StatBar& bar = barCanvas.Add<StatBar>();
@@ -88,12 +90,8 @@ void BuildHero(GameObject& hero) {
 
     auto& health = hero.Add<CharHealth>();
     ApplyStats(health, t);
-    health.charMovement = &move;
-    health.dovizazEvolvedAnimator = std::string(kDovizazEvolvedAnimator);
-    std::string* animators[] = {&health.dovizazAnimator,  &health.miraAnimator,     &health.artazAnimator,
-                                &health.darkMageAnimator, &health.tedorasAnimator,  &health.arakinAnimator,
-                                &health.ravenlordAnimator, &health.ravenSwordmasterAnimator, &health.barentAnimator};
-    for (size_t i = 0; i < kHeroes.size(); ++i) *animators[i] = std::string(kHeroes[i].animator);
+    move.charHealth = &health;
+    hero.Add<ShrineBuffs>().charHealth = &health;
 
     // Children the weapons and items use.
     s.CreateObject("Accessories", &hero);

@@ -1,4 +1,4 @@
-#include "menus/audio/music_controller.h"
+#include "sound/music_controller.h"
 
 #include "audio_test_support.h"
 

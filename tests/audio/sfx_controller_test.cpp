@@ -1,4 +1,4 @@
-#include "menus/audio/sfx_controller.h"
+#include "sound/sfx_controller.h"
 
 #include <functional>
 #include <set>

@@ -1,13 +1,13 @@
+#include "platform/store/settings_store.h"
+
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include <gtest/gtest.h>
-
 #include "platform/core/log.h"
-#include "platform/store/settings_store.h"
 
 namespace hf {
 namespace {
@@ -64,8 +64,8 @@ TEST_F(SettingsStoreTest, MalformedKeysAreRefusedWithoutDamagingTheFile) {
 TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheGameStartsFromDefaults) {
     const char* damaged[] = {
         "garbage",
-        "# hordefall settings 1\ni Gold=12\n",                  // cut before the footer
-        "# hordefall settings 1\ni Gold=12\nend 2\n",           // footer disagrees
+        "# hordefall settings 1\ni Gold=12\n",         // cut before the footer
+        "# hordefall settings 1\ni Gold=12\nend 2\n",  // footer disagrees
         "# hordefall settings 1\ni Gold=twelve\nend 1\n",
         "# hordefall settings 1\ni Gold=99999999999\nend 1\n",  // beyond 32 bits
     };
@@ -117,7 +117,7 @@ TEST(SettingsStoreMemory, AStoreWithoutAFileWorksInMemory) {
 }  // namespace
 }  // namespace hf
 
-#include "menus/saved_keys.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 namespace {

@@ -1,10 +1,10 @@
 // Enemies: the hits, pushes and pop-ups of weapons, burning, slowing, freezing, the rallying cry's
 // charge, death and its drops, and the chase with its contact damage.
 #include "enemies/enemy_fixture.h"
-#include "enemies/sprite_flash_script.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/animator.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite_flash_script.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
 #include "progression/level_up_upgrade_script.h"

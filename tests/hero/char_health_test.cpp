@@ -1,9 +1,9 @@
+#include "hero/stat_bar.h"
 #include "platform/core/random.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progression/stat_bar.h"
 #include "support/level_fixture.h"
 
 namespace hf {
@@ -16,7 +16,10 @@ protected:
 using LevelTest = HeroTest;
 
 TEST(Experience, ThresholdsFollowFourTimesLevelToThePowerOf1_4) {
-    struct { int level; float needed; } cases[] = {{2, 10.556f}, {3, 18.622f}, {5, 38.073f}, {10, 100.475f}, {20, 265.156f}};
+    struct {
+        int level;
+        float needed;
+    } cases[] = {{2, 10.556f}, {3, 18.622f}, {5, 38.073f}, {10, 100.475f}, {20, 265.156f}};
     for (auto c : cases) EXPECT_NEAR(CharHealth::ExperienceFor(c.level), c.needed, 1e-3) << c.level;
 }
 
@@ -25,8 +28,10 @@ TEST_F(LevelTest, EachHeroNumberSetsItsFlagAnimationsAndStartingChanges) {
         int number;
         const char* sprites;
         bool CharHealth::*flag;
-    } cases[] = {{1, "hero/dovizaz/", &CharHealth::charIsDovizaz}, {3, "hero/artaz/", &CharHealth::charIsArtaz},
-                 {5, "hero/tedoras/", &CharHealth::charIsTedoras}, {7, "hero/ravenlord/", &CharHealth::charIsRavenlord},
+    } cases[] = {{1, "hero/dovizaz/", &CharHealth::charIsDovizaz},
+                 {3, "hero/artaz/", &CharHealth::charIsArtaz},
+                 {5, "hero/tedoras/", &CharHealth::charIsTedoras},
+                 {7, "hero/ravenlord/", &CharHealth::charIsRavenlord},
                  {9, "hero/barent/", &CharHealth::charIsBarent}};
     for (const Case& c : cases) {
         Start(1, c.number);

@@ -1,9 +1,9 @@
 #include "menus/gem_controller_main_menu.h"
 #include "menus/menu_fixture.h"
-#include "menus/saved_keys.h"
 #include "menus/shop_prices.h"
 #include "platform/audio/audio_source.h"
 #include "platform/i18n/localized_text.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 namespace {

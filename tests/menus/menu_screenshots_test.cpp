@@ -1,7 +1,7 @@
 // Pictures of every panel of the menu for a look by eye:
 //   HF_MENU_SHOTS=/tmp/shots build/hordefall_tests --gtest_filter='MenuScreenshots.*'
 #include "menus/menu_fixture.h"
-#include "menus/saved_keys.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 namespace {

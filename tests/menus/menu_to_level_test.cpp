@@ -1,7 +1,7 @@
 #include "hero/char_health.h"
-#include "run_end/end_game_controller.h"
 #include "menus/menu_fixture.h"
-#include "menus/saved_keys.h"
+#include "run_end/end_game_controller.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 namespace {
@@ -12,7 +12,10 @@ using MenuToLevel = test::MenuTest;
 // part of the build yet, this does its part through the settings store and loads the menu.
 template <class End>
 void LeaveRunSaving(End* end, int runGold) {
-    if constexpr (requires { end->TurnToMenuButton(1); end->totalGainedGoldAfterMultiplier = runGold; }) {
+    if constexpr (requires {
+                      end->TurnToMenuButton(1);
+                      end->totalGainedGoldAfterMultiplier = runGold;
+                  }) {
         ASSERT_NE(end, nullptr);
         end->totalGainedGoldAfterMultiplier = runGold;
         end->TurnToMenuButton(1);

@@ -3,12 +3,12 @@
 #include "menus/flag_picture.h"
 #include "menus/menu_fixture.h"
 #include "menus/options_script.h"
-#include "menus/saved_keys.h"
 #include "menus/set_language.h"
 #include "platform/audio/audio_system.h"
 #include "platform/i18n/localization.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "save/saved_keys.h"
 #include "scenes/menu/options_panel.h"
 #include "scenes/ui_kit.h"
 
@@ -152,8 +152,8 @@ TEST_F(OptionsPanel, EveryLanguageHasEveryMenuLine) {
     lines.push_back({"levelCompleted", "17"});
     OpenMenu();
     for (int hint = 10; hint <= menu->lastLineOfText; ++hint) lines.push_back({"hints", std::to_string(hint)});
-    for (const char* id : {"1", "2", "3", "4", "5", "6", "7", "8", "10", "11", "13", "14", "15", "16", "17", "18",
-                           "20", "21", "22", "23", "25", "31", "32", "33"})
+    for (const char* id : {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "10", "11", "13", "14",
+                           "15", "16", "17", "18", "20", "21", "22", "23", "25", "31", "32", "33"})
         lines.push_back({"menu", id});
     for (const char* id : {"1", "2", "3", "4", "5", "6", "7"}) lines.push_back({"options", id});
 

@@ -19,7 +19,7 @@ protected:
         record->LevelUpUpgrade();
         Step(3);
     }
-    std::vector<int> Ids() const { return {record->button1ID, record->button2ID, record->button3ID}; }
+    std::vector<int> Ids() const { return {record->ButtonId(1), record->ButtonId(2), record->ButtonId(3)}; }
     const LevelUpUpgradeScript::OfferButton& B(int n) const { return record->offerButtons[size_t(n - 1)]; }
     // Closes the screen without applying anything, so the next roll sees the same run.
     void Close() { record->Upgrade(0); }
@@ -118,7 +118,7 @@ TEST_F(OfferTest, ConfirmWaitsForAChoiceThenAppliesItAndResumes) {
     EXPECT_FALSE(B(2).highlight->ActiveSelf());
     EXPECT_TRUE(B(3).highlight->ActiveSelf());
 
-    const int chosen = record->button3ID;
+    const int chosen = record->ButtonId(3);
     const int before = record->GetLevelOfItem(chosen);
     record->lastSelectButton->Click();
     EXPECT_EQ(engine.time.timeScale, 1);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "enemies/sprite_flash_script.h"
+#include "platform/render/sprite_flash_script.h"
 #include "render/render_fixture.h"
 
 namespace hf {

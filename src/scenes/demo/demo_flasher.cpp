@@ -1,7 +1,7 @@
 #include "scenes/demo/demo_flasher.h"
 
-#include "enemies/sprite_flash_script.h"
 #include "platform/core/scene.h"
+#include "platform/render/sprite_flash_script.h"
 
 namespace hf {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "enemies/sprite_flash_script.h"
 #include "menus/anti_flip_for_canvas.h"
 #include "menus/force_16x9.h"
 #include "platform/core/scene.h"
@@ -13,6 +12,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/post_processing.h"
+#include "platform/render/sprite_flash_script.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -9,7 +9,6 @@
 #include "enemies/damage.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/jungle_assassin.h"
-#include "enemies/sprite_flash_script.h"
 #include "platform/core/engine.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/box_collider_2d.h"
@@ -18,6 +17,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite_flash_script.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenes/enemies/sprite_size.h"
 

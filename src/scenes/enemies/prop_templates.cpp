@@ -5,12 +5,12 @@
 
 #include "enemies/breakable_parts.h"
 #include "enemies/breakables.h"
-#include "enemies/sprite_flash_script.h"
 #include "platform/core/engine.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/sprite_flash_script.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenes/enemies/sprite_size.h"
 

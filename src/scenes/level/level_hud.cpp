@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menus/audio/music_controller.h"
+#include "hero/stat_bar.h"
 #include "platform/core/game_object.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/joystick.h"
@@ -10,9 +10,9 @@
 #include "progression/item_slot_script.h"
 #include "progression/level_up_upgrade_script.h"
 #include "progression/song_title.h"
-#include "progression/stat_bar.h"
 #include "scenes/enemies/pause_screen.h"
 #include "scenes/ui_kit.h"
+#include "sound/music_controller.h"
 
 namespace hf {
 

@@ -7,12 +7,10 @@
 #include "enemies/ground_tiles.h"
 #include "enemies/map_design_controller.h"
 #include "enemies/parallax.h"
+#include "enemies/spawner.h"
 #include "hero/char_health.h"
 #include "hero/char_movement.h"
-#include "menus/audio/music_controller.h"
-#include "menus/audio/sfx_controller.h"
 #include "menus/force_16x9.h"
-#include "menus/saved_keys.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/tuning.h"
@@ -23,10 +21,14 @@
 #include "platform/render/sprite_renderer.h"
 #include "progression/level_up_upgrade_script.h"
 #include "run_end/end_game_controller.h"
+#include "save/saved_keys.h"
 #include "scenes/enemies/spawner_assembly.h"
 #include "scenes/level/follow_height.h"
 #include "scenes/level/level_hud.h"
+#include "scenes/level/run_wiring.h"
 #include "scenes/run/run_screens.h"
+#include "sound/music_controller.h"
+#include "sound/sfx_controller.h"
 
 namespace hf {
 
@@ -178,10 +180,6 @@ void BuildLevel(Scene& s, int level) {
     BuildLayers(s, level, cam);
     BuildCameraWalls(s, cam);
     MusicController& music = BuildSound(s, level);
-    if (auto* health = hero->Get<CharHealth>()) {
-        health->music = music.audioSrc;
-        health->musicController = &music;
-    }
 
     GameObject& run = s.CreateObject("Run");
     auto& record = run.Add<LevelUpUpgradeScript>();
@@ -190,8 +188,9 @@ void BuildLevel(Scene& s, int level) {
     end.completeLevelGoldAmount =
         Tuning::Load("data/run_end.toml").Int("completeLevelGold.level" + std::to_string(level), 100);
     BuildLevelHud(s, record, &music);
-    BuildSpawner(s, level);
+    Spawner& spawner = BuildSpawner(s, level);
     BuildRunScreens(s, record, end);
+    WireRun(*hero, record, end, music, &spawner);
 }
 
 }  // namespace hf

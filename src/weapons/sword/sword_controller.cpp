@@ -2,7 +2,6 @@
 
 #include "hero/char_health.h"
 #include "hero/char_movement.h"
-#include "menus/audio/sfx_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -11,6 +10,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "progression/item_slot_script.h"
 #include "progression/level_up_upgrade_script.h"
+#include "sound/sfx_controller.h"
 #include "weapons/sword/sword_projectile.h"
 
 namespace hf {
@@ -46,12 +46,25 @@ void SwordController::UpgradeSword() {
 
 void SwordController::ApplyLevel(int newLevel) {
     switch (newLevel) {
-        case 2: swipeNum += 1; break;
-        case 3: swordDamage += 5; break;
-        case 4: swordDamage += 10; break;
-        case 5: swipeNum += 1; scale += 0.15f * baseScale; break;
-        case 6: swordDamage += 10; scale += 0.15f * baseScale; break;
-        default: break;
+        case 2:
+            swipeNum += 1;
+            break;
+        case 3:
+            swordDamage += 5;
+            break;
+        case 4:
+            swordDamage += 10;
+            break;
+        case 5:
+            swipeNum += 1;
+            scale += 0.15f * baseScale;
+            break;
+        case 6:
+            swordDamage += 10;
+            scale += 0.15f * baseScale;
+            break;
+        default:
+            break;
     }
 }
 
@@ -59,10 +72,14 @@ void SwordController::Evolve() {
     swipeNum = 10;
     CharHealth* hero = charHealth.Get();
     int form = 0;  // 1 two-handed, 2 dual, 3 king slayer
-    if (hero && hero->charIsDovizaz) form = 1;
-    else if (hero && hero->charIsRavenSwordmaster) form = 2;
-    else if (hero && hero->charIsTedoras) form = 3;
-    else form = Rng().Range(1, 3);
+    if (hero && hero->charIsDovizaz)
+        form = 1;
+    else if (hero && hero->charIsRavenSwordmaster)
+        form = 2;
+    else if (hero && hero->charIsTedoras)
+        form = 3;
+    else
+        form = Rng().Range(1, 3);
     std::string icon;
     if (form == 1) {
         TwoHandedSword = true;
@@ -98,9 +115,15 @@ void SwordController::MakeBlade(const Blade& b, const std::string& templ, float 
     Quat rotation;
     const float f = float(x);
     switch (b.turn) {
-        case Blade::H: rotation = player->transform.Rotation(); break;
-        case Blade::A: rotation = Quat::Euler(0, 180 * f - 180, b.z); break;
-        case Blade::B: rotation = Quat::Euler(180 * f - 180, 0, 180 * f); break;
+        case Blade::H:
+            rotation = player->transform.Rotation();
+            break;
+        case Blade::A:
+            rotation = Quat::Euler(0, 180 * f - 180, b.z);
+            break;
+        case Blade::B:
+            rotation = Quat::Euler(180 * f - 180, 0, 180 * f);
+            break;
     }
     GameObject* blade = GetScene().Instantiate(templ, SpawnPoint->transform.Position(), rotation);
     SwordClone = blade;
@@ -130,16 +153,16 @@ void SwordController::MakeBlade(const Blade& b, const std::string& templ, float 
 Routine SwordController::spawner(int projectileNumber) {
     x = charMovement && !charMovement->FaceRight ? 0 : 1;
     if (!SpawnPoint || !player) co_return;
-    SwordMotherClone = GetScene().Instantiate(SwordMother, SpawnPoint->transform.Position(), player->transform.Rotation());
+    SwordMotherClone =
+        GetScene().Instantiate(SwordMother, SpawnPoint->transform.Position(), player->transform.Rotation());
     if (!SwordMotherClone) co_return;
 
     // The pattern is fixed now; damage and size are read as each blade is made.
     using T = Blade;
     static const std::vector<T> one{{T::H, 0, "For1Swipe", "Point1"}};
     static const std::vector<T> two{{T::H, 0, "For1Swipe", "Point1"}, {T::B, 0, "For2Swipe", "Point2"}};
-    static const std::vector<T> three{{T::A, -30, "For3Swipe", "Point4"},
-                                      {T::A, -150, "For3Swipe", "Point5"},
-                                      {T::A, 90, "For3Swipe", "Point3"}};
+    static const std::vector<T> three{
+        {T::A, -30, "For3Swipe", "Point4"}, {T::A, -150, "For3Swipe", "Point5"}, {T::A, 90, "For3Swipe", "Point3"}};
     static const std::vector<T> cross{{T::A, 45, "For4Swipe", "Point6"},
                                       {T::A, 225, "For4Swipe", "Point8"},
                                       {T::A, 135, "For4Swipe", "Point9"},
@@ -148,10 +171,10 @@ Routine SwordController::spawner(int projectileNumber) {
                                     {T::B, 0, "For2Swipe", "Point2"},
                                     {T::A, 90, "For3Swipe", "Point3"},
                                     {T::A, 270, "For8Swipe", "Point10"}};
-    static const std::vector<T> dual{{T::H, 0, "For1Swipe", "Point1"},    {T::B, 0, "For2Swipe", "Point2"},
-                                     {T::A, 90, "For3Swipe", "Point3"},   {T::A, 270, "For8Swipe", "Point10"},
-                                     {T::A, 45, "For4Swipe", "Point6"},   {T::A, 225, "For4Swipe", "Point8"},
-                                     {T::A, 135, "For4Swipe", "Point9"},  {T::A, 315, "For4Swipe", "Point7"}};
+    static const std::vector<T> dual{{T::H, 0, "For1Swipe", "Point1"},   {T::B, 0, "For2Swipe", "Point2"},
+                                     {T::A, 90, "For3Swipe", "Point3"},  {T::A, 270, "For8Swipe", "Point10"},
+                                     {T::A, 45, "For4Swipe", "Point6"},  {T::A, 225, "For4Swipe", "Point8"},
+                                     {T::A, 135, "For4Swipe", "Point9"}, {T::A, 315, "For4Swipe", "Point7"}};
 
     const std::vector<T>* blades = &one;
     float lifetime = 0.3f, gap = 0;
@@ -166,7 +189,8 @@ Routine SwordController::spawner(int projectileNumber) {
     } else if (projectileNumber == 3) {
         blades = &three, lifetime = 1.2f, gap = 0.2f;
     } else if (DualSwords) {
-        blades = &dual, lifetime = 3, gap = 0.2f, damageField = &DualSwordsDamage, cooldownField = &DualSwordsSpawnTimerSet;
+        blades = &dual, lifetime = 3, gap = 0.2f, damageField = &DualSwordsDamage,
+        cooldownField = &DualSwordsSpawnTimerSet;
     } else if (TwoHandedSword) {
         blades = &three, lifetime = 1.2f, gap = 0.4f, twoHanded = true;
         damageField = &TwoHandedSwordDamage, cooldownField = &TwoHandedSwordTimerSet;

@@ -1,4 +1,4 @@
-#include "enemies/sprite_flash_script.h"
+#include "platform/render/sprite_flash_script.h"
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"

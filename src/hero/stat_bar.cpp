@@ -1,4 +1,4 @@
-#include "progression/stat_bar.h"
+#include "hero/stat_bar.h"
 
 #include "platform/ui/image.h"
 

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "app/autoplayer.h"
+#include "app/frame_stats.h"
 #include "app/presentation.h"
 #include "enemies/enemy_movement.h"
 #include "hero/char_health.h"
 #include "platform/audio/install_audio.h"
 #include "platform/core/engine.h"
+#include "platform/core/escape.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -37,18 +39,15 @@ std::string DefaultDataDir() {
     return dir;
 }
 
-double Percentile(std::vector<double> values, double p) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    size_t i = size_t(std::ceil(p * double(values.size()))) - 1;
-    return values[std::min(i, values.size() - 1)];
-}
-// --screenshot: the last drawn frame, written when the run ends.
-void WriteScreenshot(const Options& options) {
-    if (options.screenshot.empty()) return;
+// --screenshot: the last drawn frame, written when the run ends. False when it was asked for
+// and could not be written (the log says why).
+bool WriteScreenshot(const Options& options) {
+    if (options.screenshot.empty()) return true;
     Renderer* r = Renderer::Get();
-    if (!r || !r->SavePng(options.screenshot))
-        std::fprintf(stderr, "hordefall: the screenshot %s could not be written\n", options.screenshot.c_str());
+    if (r && r->SavePng(options.screenshot)) return true;
+    if (!r) Log::Error("screenshot ", Escaped(options.screenshot), " not written: nothing is drawn in this run");
+    std::fprintf(stderr, "hordefall: the screenshot %s could not be written\n", Escaped(options.screenshot).c_str());
+    return false;
 }
 }  // namespace
 
@@ -63,19 +62,19 @@ void RunHeadless(Engine& engine, const Options& options) {
     engine.report.Set("scene", options.scene);
     engine.report.Set("seconds", double(options.seconds));
     engine.LoadSceneNow(options.scene);
-    const long frames = long(std::ceil(double(options.seconds) / double(options.fixedDt) - 1e-4));
-    std::vector<double> frameMs;
-    frameMs.reserve(size_t(std::max(0L, frames)));
+    // The options bound this to at most ten million frames.
+    const int64_t frames = int64_t(std::ceil(double(options.seconds) / double(options.fixedDt) - 1e-4));
+    FrameStats frameMs;
     using Clock = std::chrono::steady_clock;
     // What the run showed last: once it is over and left, the level and its objects are gone.
     Handle<CharHealth> hero;
     int heroLevel = 0, minutes = 0, kills = 0, peakEnemies = 0;
     float heroHealth = 0;
     bool playedALevel = false;
-    for (long f = 0; f < frames && !engine.QuitRequested(); ++f) {
+    for (int64_t f = 0; f < frames && !engine.QuitRequested(); ++f) {
         auto start = Clock::now();
         engine.Frame(options.fixedDt);
-        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        frameMs.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         peakEnemies = std::max(peakEnemies, EnemyMovement::AliveCount());
         int scene = engine.ActiveSceneIndex();
         if (scene >= 1 && scene <= 3) {
@@ -97,9 +96,9 @@ void RunHeadless(Engine& engine, const Options& options) {
         engine.report.Set("level", heroLevel);
         engine.report.Set("health", double(heroHealth));
     }
-    engine.report.Set("frames", int64_t(frameMs.size()));
-    engine.report.Set("frame_ms_median", Percentile(frameMs, 0.5));
-    engine.report.Set("frame_ms_p99", Percentile(frameMs, 0.99));
+    engine.report.Set("frames", frameMs.Count());
+    engine.report.Set("frame_ms_median", frameMs.Percentile(0.5));
+    engine.report.Set("frame_ms_p99", frameMs.Percentile(0.99));
     engine.report.Set("minutes", minutes);
     engine.report.Set("kills", kills);
     engine.report.Set("peak_enemies", peakEnemies);
@@ -131,11 +130,11 @@ int RunEngine(const Options& options) {
     }
     if (options.headless) {
         RunHeadless(engine, options);
-        WriteScreenshot(options);
+        const bool shot = WriteScreenshot(options);
         std::fflush(stderr);
         std::printf("%s\n", engine.report.ToJson().c_str());
         std::fflush(stdout);
-        return 0;
+        return shot ? 0 : 1;
     }
     // Windowed: the desktop modules drive real time; quitting the window ends the loop.
     engine.LoadSceneNow(options.scene);
@@ -151,8 +150,7 @@ int RunEngine(const Options& options) {
         // Without vsync (the software renderer) a frame can take no time at all: leave the CPU be.
         if (!options.fixedDtGiven && Clock::now() - now < std::chrono::milliseconds(4)) SDL_Delay(2);
     }
-    WriteScreenshot(options);
-    return 0;
+    return WriteScreenshot(options) ? 0 : 1;
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace hf {
 
@@ -13,17 +14,25 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [p, ec] = std::from_chars(first, last, out);
     return ec == std::errc() && p == last;
 }
+std::string Shown(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", double(v));
+    return buf;
+}
 }  // namespace
 
 std::string UsageText() {
     return "usage: hordefall [options]\n"
            "  --headless          run without window or sound and print a JSON summary\n"
            "  --scene N           start in scene N (0 menu, 1-3 levels)\n"
-           "  --seconds S         seconds of game to run (headless default 10; a window stays open without it)\n"
-           "  --fixed-dt D        frame time in seconds for every frame (headless default 1/60)\n"
+           "  --seconds S         seconds of game to run, 0 to 86400 (headless default 10; a window stays open\n"
+           "                      without it)\n"
+           "  --fixed-dt D        frame time in seconds for every frame, 0.0001 to 1 (headless default 1/60);\n"
+           "                      at most ten million frames in all\n"
            "  --seed K            seed of the random source, for a repeatable run\n"
            "  --data-dir DIR      folder for settings, log and screenshots\n"
-           "  --screenshot FILE   write the last drawn frame to FILE (PNG) when the run ends\n"
+           "  --screenshot FILE   write the last drawn frame to FILE (PNG) when the run ends; exit code 1 if\n"
+           "                      it cannot be written\n"
            "  --hero N            play hero N (1-9); kept as the selected hero\n"
            "  --bot               let the autoplayer play (steers, picks offers, accepts chests)\n"
            "  --careless          with --bot: it takes the first offer shown, a careless build\n"
@@ -57,12 +66,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--scene needs a scene number"};
             o.sceneGiven = true;
         } else if (a == "--seconds") {
-            if (!value(v) || !ParseNumber(v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0)
-                return {std::nullopt, "--seconds needs a number of seconds, 0 or more"};
+            if (!value(v) || !ParseNumber(v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0 ||
+                o.seconds > kMaxRunSeconds)
+                return {std::nullopt, "--seconds needs a number of seconds from 0 to 86400"};
             o.secondsGiven = true;
         } else if (a == "--fixed-dt") {
-            if (!value(v) || !ParseNumber(v, o.fixedDt) || !std::isfinite(o.fixedDt) || o.fixedDt <= 0 || o.fixedDt > 1)
-                return {std::nullopt, "--fixed-dt needs a frame time above 0 and at most 1 second"};
+            if (!value(v) || !ParseNumber(v, o.fixedDt) || !std::isfinite(o.fixedDt) || o.fixedDt < float(kMinFixedDt) ||
+                o.fixedDt > kMaxFixedDt)
+                return {std::nullopt, "--fixed-dt needs a frame time from 0.0001 to 1 second"};
             o.fixedDtGiven = true;
         } else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return {std::nullopt, "--seed needs a whole number, 0 or more"};
@@ -81,6 +92,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option '" + a + "'"};
         }
     }
+    if ((o.headless || o.fixedDtGiven) && double(o.seconds) / double(o.fixedDt) > kMaxRunFrames)
+        return {std::nullopt, "--seconds " + Shown(o.seconds) + " at --fixed-dt " + Shown(o.fixedDt) +
+                                  " would run more than ten million frames"};
     return {o, ""};
 }
 

@@ -7,6 +7,14 @@
 
 namespace hf {
 
+// Sane ranges of a run's length: a day of game time at most, a frame of 0.1 ms to 1 s, and at
+// most ten million frames in all (a headless run keeps its statistics in bounded memory, but
+// a run that long is a typo, not a test).
+inline constexpr double kMaxRunSeconds = 86400;
+inline constexpr double kMinFixedDt = 1e-4;
+inline constexpr double kMaxFixedDt = 1;
+inline constexpr double kMaxRunFrames = 1e7;
+
 struct Options {
     bool headless = false;
     int scene = 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "menus/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/i18n/localization.h"
 #include "platform/input/dev_keys.h"
@@ -34,7 +35,7 @@ bool Install(Engine& engine, const Options& options, bool windowed, std::string*
         return false;
     }
     // "LanguageID" counts from 1, as the options screen shows the languages.
-    lang.SetLanguage(engine.Settings().GetInt("LanguageID", 1) - 1);
+    lang.SetLanguage(engine.Settings().Get(saved::LanguageID) - 1);
     if (options.devKeys) SetDevKeys(true);
     return true;
 }

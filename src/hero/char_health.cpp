@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
+#include "platform/core/saturating.h"
 #include "platform/core/scene.h"
 #include "platform/input/dev_keys.h"
 #include "platform/render/animation_events.h"
@@ -201,9 +202,7 @@ void CharHealth::HealthUp(float amount) {
     if (healthBar) healthBar->setHealth(Health);
 }
 
-void CharHealth::GetSikke(int amount) {
-    currentGold += amount;
-}
+void CharHealth::GetSikke(int amount) { currentGold = SaturatingAdd(currentGold, amount); }
 
 void CharHealth::Die() {
     if (sr) sr->sortingOrder = 210;

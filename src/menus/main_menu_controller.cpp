@@ -157,7 +157,7 @@ void MainMenuController::purchase() {
     if (Settings().Get(saved::Gold) < charPrice) return;
     Settings().Set(*saved::HeroOwnedFlags[size_t(lastHeroChosen - 1)], 1);
     selectedHero(lastHeroChosen);
-    Settings().Set(saved::Gold, Settings().Get(saved::Gold) - charPrice);
+    Settings().Add(saved::Gold, -charPrice);
     if (Image* picture = CharButtonImagesList[size_t(lastHeroChosen - 1)].Get()) picture->color = Color::White();
     ShowGold();
 }
@@ -195,7 +195,7 @@ void MainMenuController::purchaseUpgrade() {
     const saved::IntKey& key = saved::Upgrades[size_t(lastSelectedUpgrade - 1)].key;
     Settings().Set(key, Settings().Get(key) + 1);
     if (GemControllerMainMenu* gems = gemControllers[size_t(lastSelectedUpgrade - 1)].Get()) gems->OpenGem();
-    Settings().Set(saved::Gold, Settings().Get(saved::Gold) - upgradePrice);
+    Settings().Add(saved::Gold, -upgradePrice);
     ShowGold();
     selectedUpgrade(lastSelectedUpgrade);
 }

@@ -8,24 +8,36 @@
 namespace hf {
 
 namespace {
-ShopPrices Read() {
+// A price is a whole number of gold from 0 to a million; a bad entry (NaN, below 0, not a
+// number) is reported by the reader and keeps the shipped price.
+constexpr ValidRange<float> kPriceRange{0, 1000000};
+
+}  // namespace
+
+ShopPrices ShopPrices::FromTuning(const Tuning& t) {
     ShopPrices p;
-    const Tuning& t = Tuning::Load("data/menu.toml");
-    std::vector<float> heroes = t.Floats("heroes.prices");
-    if (heroes.size() == p.heroes.size())
-        for (size_t i = 0; i < heroes.size(); ++i) p.heroes[i] = int(heroes[i]);
+    if (t.Count("heroes.prices") == p.heroes.size())
+        for (size_t i = 0; i < p.heroes.size(); ++i)
+            p.heroes[i] = int(t.Float("heroes.prices." + std::to_string(i), float(p.heroes[i]), kPriceRange));
     for (size_t u = 0; u < saved::Upgrades.size(); ++u) {
-        std::vector<float> levels = t.Floats("upgrades." + std::string(saved::Upgrades[u].key.name));
-        if (levels.empty()) continue;
+        const std::string key = "upgrades." + std::string(saved::Upgrades[u].key.name);
+        const size_t count = t.Count(key);
+        if (count == 0) continue;
+        std::vector<int> shipped = p.upgrades[u];
         p.upgrades[u].clear();
-        for (float price : levels) p.upgrades[u].push_back(int(price));
+        for (size_t level = 0; level < count; ++level) {
+            // A bad entry past the shipped list keeps the price before it.
+            float fallback = level < shipped.size()  ? float(shipped[level])
+                             : p.upgrades[u].empty() ? 0.0f
+                                                     : float(p.upgrades[u].back());
+            p.upgrades[u].push_back(int(t.Float(key + "." + std::to_string(level), fallback, kPriceRange)));
+        }
     }
     return p;
 }
-}  // namespace
 
 const ShopPrices& ShopPrices::Load() {
-    static const ShopPrices prices = Read();
+    static const ShopPrices prices = FromTuning(Tuning::Load("data/menu.toml"));
     return prices;
 }
 

@@ -7,6 +7,8 @@
 
 namespace hf {
 
+class Tuning;
+
 struct ShopPrices {
     // By hero number (index number - 1); 0 for the heroes that are never sold.
     std::array<int, 9> heroes{0, 30, 120, 250, 400, 450, 1000, 300, 0};
@@ -22,6 +24,8 @@ struct ShopPrices {
                                               {250, 500}}};
 
     static const ShopPrices& Load();
+    // The prices a data file sets; entries it lacks or that are bad keep the shipped ones.
+    static ShopPrices FromTuning(const Tuning& t);
 
     int HeroPrice(int heroNumber) const;
     // The price of the level after `levelsBought`, or nothing when the upgrade is full: at its

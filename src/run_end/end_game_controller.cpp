@@ -1,5 +1,6 @@
 #include "run_end/end_game_controller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
+#include "platform/core/saturating.h"
 #include "platform/core/scene.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/input/dev_keys.h"
@@ -206,7 +208,7 @@ void EndGameController::SetFinishScreen() {
     const float multiplier = charHealth ? charHealth->goldIncomeMultiplier : 1;
     totalGainedGold =
         float(heroLevel * 5) + float(gold) + float(minutes * 5) + float(evolved * 20) + float(completeLevelGoldAmount);
-    totalGainedGoldAfterMultiplier = int(std::floor(multiplier * totalGainedGold));
+    totalGainedGoldAfterMultiplier = std::max(0, SaturatingInt(std::floor(double(multiplier) * totalGainedGold)));
 
     const int saved = Settings().Get(saved::Gold);
     using std::to_string;
@@ -219,7 +221,7 @@ void EndGameController::SetFinishScreen() {
         to_string(completeLevelGoldAmount),
         NumberText(totalGainedGold) + "x" + NumberText(multiplier) + "=" + to_string(totalGainedGoldAfterMultiplier),
         to_string(saved) + "+" + to_string(totalGainedGoldAfterMultiplier) + "=" +
-            to_string(saved + totalGainedGoldAfterMultiplier),
+            to_string(SaturatingAdd(saved, totalGainedGoldAfterMultiplier)),
     };
     for (size_t i = 0; i < goldAmountTexts.size(); ++i)
         if (goldAmountTexts[i]) goldAmountTexts[i]->SetText(rows[i]);
@@ -253,7 +255,7 @@ void EndGameController::TurnToMenuButton(int gameSaved) {
 }
 
 Routine EndGameController::TurnToMenu(int gameSaved) {
-    if (gameSaved == 1) Settings().Set(saved::Gold, Settings().Get(saved::Gold) + totalGainedGoldAfterMultiplier);
+    if (gameSaved == 1) Settings().Add(saved::Gold, totalGainedGoldAfterMultiplier);  // saturates
     if (interstitialAd && interstitialAd->IsLoaded()) {
         interstitialAd->Show();
         if (!adShowFailed) co_await Until([this] { return adClosed || adShowFailed; });

@@ -14,21 +14,33 @@
 //   HighQualityPP        the options toggle writes it; the post-processing choice reads it per scene
 //   LanguageID           the language chooser writes and reads it
 // Nothing else is saved: a run in progress never is.
+//
+// A key may also name its valid range. The file may hold anything (an old version, a hand edit,
+// a damaged copy), so a typed read clamps into the range (a NaN float reads as the default) and
+// no stored number can drive the game's arithmetic out of bounds.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace hf::saved {
 
+// Flags and the hero number keep every stored value: the game reads them with `== 1`, `!= 0`
+// or a table lookup that skips an unknown number, and some odd values have a visible meaning
+// (a "HighQualityPP" of 7 turns both profiles on). Numbers that feed arithmetic name a range.
 struct IntKey {
     std::string_view name;
     int defaultValue;
+    int minValue = INT32_MIN;
+    int maxValue = INT32_MAX;
 };
 struct FloatKey {
     std::string_view name;
     float defaultValue;
+    float minValue = 0;
+    float maxValue = 1;
 };
 
-inline constexpr IntKey Gold{"Gold", 0};
+inline constexpr IntKey Gold{"Gold", 0, 0, INT32_MAX};
 inline constexpr IntKey SelectedHero{"SelectedHero", 1};
 inline constexpr IntKey OpenedLevels{"OpenedLevels", 1};
 
@@ -52,37 +64,37 @@ inline constexpr IntKey CanBuyBarent{"CanBuyBarent", 0};
 // The two flags by hero number (index number - 1); nullptr where the hero has none: Dovizaz is
 // always owned, and Dovizaz, Mira, Artaz and DarkMage are always offered.
 inline constexpr std::array<const IntKey*, 9> HeroOwnedFlags{
-    nullptr,        &MiraIsOpen,   &ArtazIsOpen,     &DarkMageIsOpen,
-    &TedorasIsOpen, &ArakinIsOpen, &RavenlordIsOpen, &RavenSwordMasterIsOpen,
-    &BarentIsOpen};
+    nullptr,         &MiraIsOpen,      &ArtazIsOpen,           &DarkMageIsOpen, &TedorasIsOpen,
+    &ArakinIsOpen,   &RavenlordIsOpen, &RavenSwordMasterIsOpen, &BarentIsOpen};
 inline constexpr std::array<const IntKey*, 9> HeroOfferedFlags{
-    nullptr,      nullptr, nullptr, nullptr, &CanBuyTedoras, &CanBuyArakin, &CanBuyRavenlord, &CanBuyRavenSwordmaster,
-    &CanBuyBarent};
+    nullptr,        nullptr,          nullptr,                 nullptr, &CanBuyTedoras,
+    &CanBuyArakin,  &CanBuyRavenlord, &CanBuyRavenSwordmaster, &CanBuyBarent};
 
-// Permanent upgrades: levels bought. The menu enforces the maxima.
+// Permanent upgrades: levels bought, 0 to the maximum. The menu enforces the maxima when selling;
+// a read clamps a stored level into them.
 struct UpgradeKey {
     IntKey key;
     int maxLevel;
 };
-inline constexpr UpgradeKey HasScabbard{{"HasScabbard", 0}, 1};
-inline constexpr UpgradeKey HasBootsOfSpeed{{"HasBootsOfSpeed", 0}, 3};
-inline constexpr UpgradeKey HasBracersOfPower{{"HasBracersOfPower", 0}, 5};
-inline constexpr UpgradeKey HasBookOfLore{{"HasBookOfLore", 0}, 5};
-inline constexpr UpgradeKey HasStrongBody{{"HasStrongBody", 0}, 5};
-inline constexpr UpgradeKey HasBackpack{{"HasBackpack", 0}, 1};
-inline constexpr UpgradeKey HasPerfectSurvivor{{"HasPerfectSurvivor", 0}, 1};
-inline constexpr UpgradeKey HasPuchOfGreed{{"HasPuchOfGreed", 0}, 4};
-inline constexpr UpgradeKey HasMagnet{{"HasMagnet", 0}, 2};
+inline constexpr UpgradeKey HasScabbard{{"HasScabbard", 0, 0, 1}, 1};
+inline constexpr UpgradeKey HasBootsOfSpeed{{"HasBootsOfSpeed", 0, 0, 3}, 3};
+inline constexpr UpgradeKey HasBracersOfPower{{"HasBracersOfPower", 0, 0, 5}, 5};
+inline constexpr UpgradeKey HasBookOfLore{{"HasBookOfLore", 0, 0, 5}, 5};
+inline constexpr UpgradeKey HasStrongBody{{"HasStrongBody", 0, 0, 5}, 5};
+inline constexpr UpgradeKey HasBackpack{{"HasBackpack", 0, 0, 1}, 1};
+inline constexpr UpgradeKey HasPerfectSurvivor{{"HasPerfectSurvivor", 0, 0, 1}, 1};
+inline constexpr UpgradeKey HasPuchOfGreed{{"HasPuchOfGreed", 0, 0, 4}, 4};
+inline constexpr UpgradeKey HasMagnet{{"HasMagnet", 0, 0, 2}, 2};
 // In the menu's order, upgrade number n at index n - 1.
-inline constexpr std::array<UpgradeKey, 9> Upgrades{HasScabbard,        HasBootsOfSpeed, HasBracersOfPower,
-                                                    HasBookOfLore,      HasStrongBody,   HasBackpack,
-                                                    HasPerfectSurvivor, HasPuchOfGreed,  HasMagnet};
+inline constexpr std::array<UpgradeKey, 9> Upgrades{HasScabbard,   HasBootsOfSpeed, HasBracersOfPower,
+                                                    HasBookOfLore, HasStrongBody,   HasBackpack,
+                                                    HasPerfectSurvivor, HasPuchOfGreed, HasMagnet};
 
 // Options.
 inline constexpr FloatKey MusicVolume{"MusicVolume", 1};  // linear gain, at most 1
 inline constexpr FloatKey SFXVolume{"SFXVolume", 1};
 inline constexpr IntKey Effects{"Effects", 1};
 inline constexpr IntKey HighQualityPP{"HighQualityPP", 0};
-inline constexpr IntKey LanguageID{"LanguageID", 1};  // 1-based index into the language list
+inline constexpr IntKey LanguageID{"LanguageID", 1, 1, 99};  // 1-based index into the language list
 
 }  // namespace hf::saved

@@ -5,8 +5,12 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/frame_stats.h"
 #include "app/options.h"
 
 namespace hf {
@@ -27,6 +31,13 @@ Result RunGameProcess(const std::string& args) {
     int status = pclose(p);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+std::vector<std::string> Split(const std::string& args) {
+    std::istringstream in(args);
+    std::vector<std::string> out;
+    for (std::string a; in >> a;) out.push_back(a);
+    return out;
 }
 
 std::string LastLine(const std::string& text) {
@@ -61,10 +72,50 @@ TEST(HeadlessRunner, WritesTheLevelsScreenshotAndGoesOnWhenItCannot) {
     ASSERT_TRUE(std::filesystem::exists(png));
     EXPECT_GT(std::filesystem::file_size(png), 10000u) << "a whole frame, not a blank one";
 
-    Result unwritable = RunGameProcess(run + " --screenshot /nonexistent-folder/level.png");
-    EXPECT_EQ(unwritable.exitCode, 0);
-    EXPECT_EQ(LastLine(unwritable.out).front(), '{') << "the run's numbers are still printed";
+    // A screenshot that cannot be written is a failed run (exit 1), after the run's numbers.
+    const std::string unwritable[] = {"/nonexistent-folder/level.png", "/dev/full", dir.string()};
+    for (const std::string& target : unwritable) {
+        Result r = RunGameProcess(run + " --screenshot " + target);
+        EXPECT_EQ(r.exitCode, 1) << target;
+        EXPECT_EQ(LastLine(r.out).front(), '{') << target << ": the run's numbers are still printed";
+    }
+    std::ifstream log(dir / "hordefall.log");
+    std::string text((std::istreambuf_iterator<char>(log)), {});
+    EXPECT_NE(text.find("screenshot /dev/full not written: write failed: No space left on device"), std::string::npos)
+        << "the log says why";
     std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessRunner, ARunTooLongOrWithAFrameTooShortIsRefusedWithExitTwo) {
+    const char* wrong[] = {
+        "--headless --seconds 1e9", "--headless --seconds 100 --fixed-dt 1e-30",   "--headless --seconds inf",
+        "--headless --seconds nan", "--headless --seconds 86400 --fixed-dt 0.001", "--headless --fixed-dt 2"};
+    for (const char* args : wrong) {
+        ParseResult r = ParseOptions(Split(args));
+        EXPECT_FALSE(r.options) << args;
+        EXPECT_FALSE(r.error.empty()) << args << ": a message says what is wrong";
+    }
+    EXPECT_EQ(RunGameProcess("--headless --seconds 1e9").exitCode, 2);
+    EXPECT_EQ(RunGameProcess("--headless --seconds 100 --fixed-dt 1e-30").exitCode, 2);
+    for (const char* fine :
+         {"--headless --seconds 86400", "--headless --seconds 900 --fixed-dt 0.0001", "--headless --seconds 0"})
+        EXPECT_TRUE(ParseOptions(Split(fine)).options) << fine;
+}
+
+TEST(FrameStatsTest, ShortRunsAreExactAndLongOnesStayInBoundedMemory) {
+    FrameStats exact;
+    for (int i = 1; i <= 1000; ++i) exact.Add(i);
+    EXPECT_EQ(exact.Count(), 1000);
+    EXPECT_EQ(exact.Percentile(0.5), 500);
+    EXPECT_EQ(exact.Percentile(0.99), 990);
+
+    FrameStats sampled(1000);
+    for (int i = 0; i < 200000; ++i) sampled.Add(i % 100 == 99 ? 50.0 : 1.0);  // one slow frame in a hundred
+    EXPECT_EQ(sampled.Count(), 200000);
+    EXPECT_EQ(sampled.SamplesKept(), 1000u);
+    EXPECT_EQ(sampled.Percentile(0.5), 1.0);
+    EXPECT_EQ(sampled.Percentile(0.995), 50.0) << "the slow frames are still seen";
+    EXPECT_EQ(FrameStats().Percentile(0.5), 0) << "no frames";
 }
 
 TEST(HeadlessRunner, WrongArgumentsPrintUsageAndExitTwo) {

@@ -67,7 +67,7 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheGameStartsFromDefaults) {
         "# hordefall settings 1\ni Gold=12\n",         // cut before the footer
         "# hordefall settings 1\ni Gold=12\nend 2\n",  // footer disagrees
         "# hordefall settings 1\ni Gold=twelve\nend 1\n",
-        "# hordefall settings 1\ni Gold=99999999999\nend 1\n",  // beyond 32 bits
+        "# hordefall settings 1\ni Gold=12\nend 1\ni Gold=13\n",  // text after the footer
     };
     for (const char* text : damaged) {
         { std::ofstream(path, std::ios::trunc) << text; }

@@ -25,6 +25,8 @@ Engine::Engine(EngineConfig config) : random(config.seed), config_(std::move(con
         settingsPath = config_.dataDir + "/settings.txt";
     }
     settings_ = std::make_unique<SettingsStore>(settingsPath);
+    // A victory writes several keys in one frame: they are saved together when it ends.
+    settings_->SetCoalescing(true);
 }
 
 Engine::~Engine() {
@@ -33,6 +35,7 @@ Engine::~Engine() {
         scene_.reset();
     }
     modules_.clear();
+    settings_->Flush();
     if (!config_.dataDir.empty()) Log::SetFile({});
     g_engine = nullptr;
 }
@@ -73,6 +76,7 @@ void Engine::SwitchScene(int buildIndex) {
         for (auto& m : modules_) m->SceneUnloading(*scene_);
         scene_.reset();  // ends every object of the old scene
     }
+    settings_->Flush();  // what the old scene wrote is saved before the new one starts
     physicsAccumulator_ = 0;
     scene_ = std::make_unique<Scene>(buildIndex, it->second.name, &templates);
     scene_->SetFrame(time.frameCount);
@@ -122,6 +126,7 @@ void Engine::Frame(float realDt) {
     scene.RunDelayedDestroys(time.deltaTime);
     scene.FlushDestroyed();
     for (auto& m : modules_) m->EndFrame();
+    settings_->Flush();
     if (pendingScene_ >= 0) {
         if (loadingFramesLeft_ > 0) {
             --loadingFramesLeft_;  // the loading frame is drawn with the old scene

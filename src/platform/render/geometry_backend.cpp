@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/escape.h"
 #include "platform/core/log.h"
+#include "platform/render/png_file.h"
 
 namespace hf {
 
@@ -236,12 +238,13 @@ bool GeometryBackend::SavePng(const std::string& path) {
         auto* p = static_cast<uint8_t*>(s->pixels);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) p[y * s->pitch + x * 4 + 3] = 255;
-        ok = IMG_SavePNG(s, path.c_str()) == 0;
     }
+    std::string why = ok ? std::string() : SDL_GetError();
+    ok = ok && SavePngFile(s, path, &why);
     if (ok)
-        Log::Info("screenshot written to ", path);
+        Log::Info("screenshot written to ", Escaped(path));
     else
-        Log::Error("screenshot ", path, " not written: ", SDL_GetError());
+        Log::Error("screenshot ", Escaped(path), " not written: ", why);
     SDL_FreeSurface(s);
     return ok;
 }

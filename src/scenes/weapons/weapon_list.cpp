@@ -2,12 +2,14 @@
 
 #include "hero/game_ids.h"
 #include "scenes/weapons/sword_templates.h"
+#include "scenes/weapons/throwing_knives_templates.h"
 
 namespace hf {
 
 const std::vector<WeaponEntry>& Weapons() {
     static const std::vector<WeaponEntry> list{
         {ids::kSword, RegisterSwordTemplates, AddSword},
+        {ids::kThrowingKnives, RegisterThrowingKnivesTemplates, AddThrowingKnives},
     };
     return list;
 }

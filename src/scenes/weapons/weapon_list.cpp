@@ -2,6 +2,7 @@
 
 #include "hero/game_ids.h"
 #include "scenes/weapons/chakram_templates.h"
+#include "scenes/weapons/scythe_templates.h"
 #include "scenes/weapons/sword_templates.h"
 #include "scenes/weapons/throwing_knives_templates.h"
 
@@ -12,6 +13,7 @@ const std::vector<WeaponEntry>& Weapons() {
         {ids::kSword, RegisterSwordTemplates, AddSword},
         {ids::kThrowingKnives, RegisterThrowingKnivesTemplates, AddThrowingKnives},
         {ids::kChakram, RegisterChakramTemplates, AddChakram},
+        {ids::kScythe, RegisterScytheTemplates, AddScythe},
     };
     return list;
 }

@@ -26,8 +26,7 @@ void BuildKnife(GameObject& root, const std::string& table, const char* sprite, 
     GameObject& blade = s.CreateObject("DamageCollider", &root);
     blade.transform.SetLocalEulerAngles({0, 0, KnifeProjectile::kArtAngle});
     blade.SetLayer(t.Int("knife.layer", 13, {0, 31}));
-    auto& art = blade.Add<SpriteRenderer>(sprite, t.Int("knife.sortingOrder", 40, {-1000, 1000}));
-    (void)art;
+    blade.Add<SpriteRenderer>(sprite, t.Int("knife.sortingOrder", 40, {-1000, 1000}));
     blade.Add<Animator>(animation);
     auto& hit = blade.Add<BoxCollider2D>();
     hit.size = {t.Float(table + ".hitLength", 0.8f, {0.05f, 10}), t.Float(table + ".hitWidth", 0.35f, {0.05f, 10})};

@@ -35,10 +35,9 @@ void ChakramController::Tick(float dt) {
 
 void ChakramController::TargetFinder() {
     enemiesInRange.clear();
-    hitColliders = OverlapCircle(Position2D(), enemyCheckRadius, WhatIsEnemy);
     // The horde's attacks (rallying cries, boulder impacts, slashes) share its layer: only
     // enemies are worth a throw.
-    for (Collider* c : hitColliders)
+    for (Collider* c : OverlapCircle(Position2D(), enemyCheckRadius, WhatIsEnemy))
         if (c->Object().HasTag("Enemy")) enemiesInRange.push_back(&c->Object());
     enemyCheck = !enemiesInRange.empty();
     if (enemyCheck) randomEnemy = enemiesInRange[size_t(Rng().Range(0, int(enemiesInRange.size()) - 1))];

@@ -12,7 +12,6 @@
 namespace hf {
 
 class CharHealth;
-class Collider;
 
 class ChakramController : public WeaponController {
 public:
@@ -31,12 +30,11 @@ public:
     Handle<CharHealth> charHealth;
     float chakramDamage = 10;
     float scale = 1;
-    float baseScale = 1;                  // scale as it stood at the first frame
-    float chakramDuration = 2.5f;         // seconds a chakram lives
-    std::vector<Collider*> hitColliders;  // the last search's result, valid only in its frame
-    float enemyCheckRadius = 9;           // world units around the hero
-    LayerMask WhatIsEnemy = LayerBit(6);  // the horde's layer (data/layers.toml)
-    std::vector<Handle<GameObject>> enemiesInRange;
+    float baseScale = 1;                             // scale as it stood at the first frame
+    float chakramDuration = 2.5f;                    // seconds a chakram lives
+    float enemyCheckRadius = 9;                      // world units around the hero
+    LayerMask WhatIsEnemy = LayerBit(6);             // the horde's layer (data/layers.toml)
+    std::vector<Handle<GameObject>> enemiesInRange;  // the last search's enemies, in query order
     Handle<GameObject> randomEnemy;
     bool enemyCheck = false;  // the last search found an enemy
     float throwGap = 0.15f;   // seconds between the chakrams of a volley

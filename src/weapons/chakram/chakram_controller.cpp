@@ -1,6 +1,6 @@
 #include "weapons/chakram/chakram_controller.h"
 
-#include "hero/char_health.h"
+#include "hero/hero_stats.h"
 #include "menus/audio/sfx_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -13,7 +13,7 @@
 namespace hf {
 
 void ChakramController::OnStart() {
-    if (!charHealth) charHealth = Object().Get<CharHealth>();
+    if (!charHealth) charHealth = Object().Get<HeroStats>();
     if (!SpawnPoint) SpawnPoint = Object().Child("SpawnPoint");
     spawnTimer = HeroCooldown(spawnTimerSet);
     baseScale = scale;

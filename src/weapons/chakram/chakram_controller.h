@@ -11,7 +11,7 @@
 
 namespace hf {
 
-class CharHealth;
+class HeroStats;
 
 class ChakramController : public WeaponController {
 public:
@@ -27,7 +27,7 @@ public:
     float spawnTimer = 0;
     Handle<GameObject> ChakramClone;  // the chakram thrown last
     int projectileNum = 1;            // chakrams a volley, before the hero's extra ones
-    Handle<CharHealth> charHealth;
+    Handle<HeroStats> charHealth;     // the hero's stats (its CharHealth)
     float chakramDamage = 10;
     float scale = 1;
     float baseScale = 1;                             // scale as it stood at the first frame

@@ -1,7 +1,7 @@
 #include "weapons/scythe/scythe_controller.h"
 
-#include "hero/char_health.h"
 #include "hero/char_movement.h"
+#include "hero/hero_stats.h"
 #include "menus/audio/sfx_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -11,7 +11,7 @@
 namespace hf {
 
 void ScytheController::OnStart() {
-    if (!charHealth) charHealth = Object().Get<CharHealth>();
+    if (!charHealth) charHealth = Object().Get<HeroStats>();
     if (!SpawnPoint) SpawnPoint = Object().Child("SpawnPoint");
     baseRotationVelocity = rotationVelocity;
     spawnTimer = HeroCooldown(spawnTimerSet);

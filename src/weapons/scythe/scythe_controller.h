@@ -9,14 +9,14 @@
 
 namespace hf {
 
-class CharHealth;
+class HeroStats;
 
 class ScytheController : public WeaponController {
 public:
     ScytheController() : WeaponController(11) {}
 
     bool activateScythe = false;
-    Handle<CharHealth> charHealth;
+    Handle<HeroStats> charHealth;   // the hero's stats (its CharHealth)
     std::string Scythe = "Scythe";  // templates
     std::string DeathsScythe = "DeathsScythe";
     Handle<GameObject> SpawnPoint;  // where scythes appear

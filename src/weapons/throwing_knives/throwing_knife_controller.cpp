@@ -1,7 +1,7 @@
 #include "weapons/throwing_knives/throwing_knife_controller.h"
 
-#include "hero/char_health.h"
 #include "hero/char_movement.h"
+#include "hero/hero_stats.h"
 #include "menus/audio/sfx_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -12,7 +12,7 @@
 namespace hf {
 
 void ThrowingKnifeController::OnStart() {
-    if (!charHealth) charHealth = Object().Get<CharHealth>();
+    if (!charHealth) charHealth = Object().Get<HeroStats>();
     if (!SpawnPoint) SpawnPoint = Object().Child("SpawnPoint");
     spawnTimer = HeroCooldown(spawnTimerSet);
 }

@@ -9,7 +9,7 @@
 
 namespace hf {
 
-class CharHealth;
+class HeroStats;
 
 class ThrowingKnifeController : public WeaponController {
 public:
@@ -25,7 +25,7 @@ public:
     Handle<GameObject> ThrowingKnifeClone;  // the knife thrown last
     Handle<GameObject> nearestEnemy;        // the hero's, copied every frame
     int projectileNum = 1;                  // knives a volley, before the hero's extra ones
-    Handle<CharHealth> charHealth;
+    Handle<HeroStats> charHealth;           // the hero's stats (its CharHealth)
     float knifeDamage = 8;
     int passNum = 1;        // enemies a knife may hit (0 and 1 both mean one)
     float throwGap = 0.2f;  // seconds between the knives of a volley

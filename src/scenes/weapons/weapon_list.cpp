@@ -1,13 +1,19 @@
 #include "scenes/weapons/weapon_list.h"
 
 #include "hero/game_ids.h"
+#include "scenes/weapons/chakram_templates.h"
+#include "scenes/weapons/scythe_templates.h"
 #include "scenes/weapons/sword_templates.h"
+#include "scenes/weapons/throwing_knives_templates.h"
 
 namespace hf {
 
 const std::vector<WeaponEntry>& Weapons() {
     static const std::vector<WeaponEntry> list{
         {ids::kSword, RegisterSwordTemplates, AddSword},
+        {ids::kThrowingKnives, RegisterThrowingKnivesTemplates, AddThrowingKnives},
+        {ids::kChakram, RegisterChakramTemplates, AddChakram},
+        {ids::kScythe, RegisterScytheTemplates, AddScythe},
     };
     return list;
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "menus/saved_keys.h"
+#include "save/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/i18n/localization.h"
 #include "platform/input/dev_keys.h"

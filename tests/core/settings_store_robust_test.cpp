@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "menus/saved_keys.h"
+#include "save/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/settings_format.h"

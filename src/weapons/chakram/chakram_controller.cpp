@@ -1,7 +1,7 @@
 #include "weapons/chakram/chakram_controller.h"
 
 #include "hero/hero_stats.h"
-#include "menus/audio/sfx_controller.h"
+#include "sound/sfx_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"

@@ -2,7 +2,7 @@
 
 #include "hero/char_movement.h"
 #include "hero/hero_stats.h"
-#include "menus/audio/sfx_controller.h"
+#include "sound/sfx_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/input/dev_keys.h"

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Run every sprite generator, then check all files strictly."""
 
+import glob
 import os
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-GENERATORS = ["gen_heroes.py", "gen_world.py", "gen_icons.py", "gen_ui.py", "gen_pickups.py",
-              "gen_props.py", "gen_enemies.py", "gen_weapons.py"]
+# Every gen_*.py: a new weapon's generator joins without touching this file.
+GENERATORS = sorted(os.path.basename(p) for p in glob.glob(os.path.join(HERE, "gen_*.py")))
 
 
 def main():

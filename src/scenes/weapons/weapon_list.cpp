@@ -1,6 +1,7 @@
 #include "scenes/weapons/weapon_list.h"
 
 #include "hero/game_ids.h"
+#include "scenes/weapons/heart_of_lightning_templates.h"
 #include "scenes/weapons/lightning_ring_templates.h"
 #include "scenes/weapons/sword_templates.h"
 
@@ -10,6 +11,7 @@ const std::vector<WeaponEntry>& Weapons() {
     static const std::vector<WeaponEntry> list{
         {ids::kSword, RegisterSwordTemplates, AddSword},
         {ids::kLightningRing, RegisterLightningRingTemplates, AddLightningRing},
+        {ids::kHeartOfLightning, RegisterHeartOfLightningTemplates, AddHeartOfLightning},
     };
     return list;
 }

@@ -3,6 +3,7 @@
 #include "hero/game_ids.h"
 #include "scenes/weapons/heart_of_lightning_templates.h"
 #include "scenes/weapons/lightning_ring_templates.h"
+#include "scenes/weapons/snow_globe_templates.h"
 #include "scenes/weapons/sword_templates.h"
 
 namespace hf {
@@ -12,6 +13,7 @@ const std::vector<WeaponEntry>& Weapons() {
         {ids::kSword, RegisterSwordTemplates, AddSword},
         {ids::kLightningRing, RegisterLightningRingTemplates, AddLightningRing},
         {ids::kHeartOfLightning, RegisterHeartOfLightningTemplates, AddHeartOfLightning},
+        {ids::kSnowGlobe, RegisterSnowGlobeTemplates, AddSnowGlobe},
     };
     return list;
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "hero/game_ids.h"
+#include "platform/input/dev_keys.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "progression/chest_rules.h"
@@ -208,6 +209,23 @@ TEST_F(HeartOfLightningTest, StrikesDoNotFloodTheLogFile) {
     for (std::string line; std::getline(in, line);) lines += line == "[info] sa";
     EXPECT_EQ(lines, 1) << "twelve strikes, one line";
     std::remove(path.c_str());
+}
+
+TEST_F(HeartOfLightningTest, TheHKeyUpgradesItOnlyWithDeveloperKeysOn) {
+    StartQuiet(1);
+    auto* c = hero->Get<HearthOfLightningController>();
+    ASSERT_NE(c, nullptr);
+    engine.keyboard.Press(Key::H);
+    Step();
+    EXPECT_EQ(c->currentLevel, 0) << "developer keys are off by default";
+    SetDevKeys(true);
+    engine.keyboard.Press(Key::H);
+    Step();
+    engine.keyboard.Press(Key::H);
+    Step();
+    SetDevKeys(false);
+    EXPECT_EQ(c->currentLevel, 2);
+    EXPECT_EQ(LevelUpUpgradeScript::Instance->weaponIdList, (std::vector<int>{ids::kHeartOfLightning}));
 }
 
 TEST_F(HeartOfLightningTest, ABotRunWithOnlyTheHeartKills) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "hero/game_ids.h"
+#include "platform/input/dev_keys.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "progression/chest_rules.h"
@@ -265,6 +266,23 @@ TEST_F(SnowGlobeTest, TheRunesActOnFieldsWhicheverCameFirst) {
             << "runes first " << runesFirst;
         EXPECT_FLOAT_EQ(Fields()[0]->slowPercent, health->slowDownMultiplier) << "runes first " << runesFirst;
     }
+}
+
+TEST_F(SnowGlobeTest, TheWKeyUpgradesItOnlyWithDeveloperKeysOn) {
+    StartQuiet(1);
+    auto* c = hero->Get<SnowGlobeController>();
+    ASSERT_NE(c, nullptr);
+    engine.keyboard.Press(Key::W);
+    Step();
+    EXPECT_EQ(c->currentLevel, 0) << "developer keys are off: W walks the hero on a desktop";
+    SetDevKeys(true);
+    engine.keyboard.Press(Key::W);
+    Step();
+    engine.keyboard.Press(Key::W);
+    Step();
+    SetDevKeys(false);
+    EXPECT_EQ(c->currentLevel, 2);
+    EXPECT_EQ(LevelUpUpgradeScript::Instance->weaponIdList, (std::vector<int>{ids::kSnowGlobe}));
 }
 
 TEST_F(SnowGlobeTest, ABotRunWithOnlyTheSnowGlobeKills) {

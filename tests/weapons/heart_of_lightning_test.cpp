@@ -228,7 +228,8 @@ TEST_F(HeartOfLightningTest, TheHKeyUpgradesItOnlyWithDeveloperKeysOn) {
     EXPECT_EQ(LevelUpUpgradeScript::Instance->weaponIdList, (std::vector<int>{ids::kHeartOfLightning}));
 }
 
-TEST_F(HeartOfLightningTest, ABotRunWithOnlyTheHeartKills) {
+// A real run, so no fixture: one engine at a time.
+TEST(HeartOfLightningBotRun, OnlyTheHeartFightingKills) {
     test::BotRunResult run = test::BotRunWith(ids::kHeartOfLightning, 1, 1, 90);
     EXPECT_GT(run.kills, 20) << run.outcome;
 }

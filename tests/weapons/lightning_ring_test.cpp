@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "hero/char_movement.h"
 #include "hero/game_ids.h"
@@ -262,10 +261,10 @@ TEST_F(LightningRingTest, TheRunesActOnRingsWhicheverCameFirst) {
     }
 }
 
-TEST_F(LightningRingTest, ABotRunWithOnlyTheRingKills) {
+// A real run, so no fixture: one engine at a time.
+TEST(LightningRingBotRun, OnlyTheRingFightingKills) {
     test::BotRunResult run = test::BotRunWith(ids::kLightningRing, 1, 1, 90);
     EXPECT_GT(run.kills, 20) << run.outcome;
-    std::printf("kills %d level %d weapon %d %s\n", run.kills, run.heroLevel, run.weaponLevel, run.outcome.c_str());
 }
 
 TEST(LightningRingShots, LevelOneAndLevelSix) {

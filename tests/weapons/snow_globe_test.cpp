@@ -285,7 +285,8 @@ TEST_F(SnowGlobeTest, TheWKeyUpgradesItOnlyWithDeveloperKeysOn) {
     EXPECT_EQ(LevelUpUpgradeScript::Instance->weaponIdList, (std::vector<int>{ids::kSnowGlobe}));
 }
 
-TEST_F(SnowGlobeTest, ABotRunWithOnlyTheSnowGlobeKills) {
+// A real run, so no fixture: one engine at a time.
+TEST(SnowGlobeBotRun, OnlyTheSnowGlobeFightingKills) {
     test::BotRunResult run = test::BotRunWith(ids::kSnowGlobe, 1, 1, 90);
     EXPECT_GE(run.kills, 5) << run.outcome;
 }

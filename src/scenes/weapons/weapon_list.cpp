@@ -3,6 +3,9 @@
 #include "hero/game_ids.h"
 #include "scenes/weapons/chakram_templates.h"
 #include "scenes/weapons/scythe_templates.h"
+#include "scenes/weapons/heart_of_lightning_templates.h"
+#include "scenes/weapons/lightning_ring_templates.h"
+#include "scenes/weapons/snow_globe_templates.h"
 #include "scenes/weapons/sword_templates.h"
 #include "scenes/weapons/throwing_knives_templates.h"
 
@@ -14,6 +17,9 @@ const std::vector<WeaponEntry>& Weapons() {
         {ids::kThrowingKnives, RegisterThrowingKnivesTemplates, AddThrowingKnives},
         {ids::kChakram, RegisterChakramTemplates, AddChakram},
         {ids::kScythe, RegisterScytheTemplates, AddScythe},
+        {ids::kLightningRing, RegisterLightningRingTemplates, AddLightningRing},
+        {ids::kHeartOfLightning, RegisterHeartOfLightningTemplates, AddHeartOfLightning},
+        {ids::kSnowGlobe, RegisterSnowGlobeTemplates, AddSnowGlobe},
     };
     return list;
 }

@@ -2,6 +2,7 @@
 
 #include "hero/game_ids.h"
 #include "scenes/weapons/fire_cloak_templates.h"
+#include "scenes/weapons/ravens_templates.h"
 #include "scenes/weapons/sword_templates.h"
 
 namespace hf {
@@ -9,6 +10,7 @@ namespace hf {
 const std::vector<WeaponEntry>& Weapons() {
     static const std::vector<WeaponEntry> list{
         {ids::kSword, RegisterSwordTemplates, AddSword},
+        {ids::kRavens, RegisterRavensTemplates, AddRavens},
         {ids::kFireCloak, RegisterFireCloakTemplates, AddFireCloak},
     };
     return list;

@@ -4,12 +4,14 @@
 #include "scenes/weapons/fire_cloak_templates.h"
 #include "scenes/weapons/ravens_templates.h"
 #include "scenes/weapons/sword_templates.h"
+#include "scenes/weapons/wisps_templates.h"
 
 namespace hf {
 
 const std::vector<WeaponEntry>& Weapons() {
     static const std::vector<WeaponEntry> list{
         {ids::kSword, RegisterSwordTemplates, AddSword},
+        {ids::kWisps, RegisterWispsTemplates, AddWisps},
         {ids::kRavens, RegisterRavensTemplates, AddRavens},
         {ids::kFireCloak, RegisterFireCloakTemplates, AddFireCloak},
     };

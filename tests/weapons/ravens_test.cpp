@@ -342,8 +342,10 @@ TEST_F(RavensTest, APhoenixDragsItsFlameOutAndLeavesItBurningAfterItsReturn) {
 TEST(RavensSnapshot, TheFlockAndThePhoenixes) {
     test::WeaponSnapshot shot(ids::kRavenlord);
     if (!shot.ready) GTEST_SKIP() << shot.why;
+    shot.Play(9);  // Ravenlord's start: one raven
+    shot.Save("ravens_level1");
     shot.Grant(ids::kRavens, 4);  // level 5: four ravens
-    shot.Play(14);
+    shot.Play(5);
     shot.Save("ravens_level5");
     shot.Grant(ids::kRavens, 2);
     shot.Play(7.5f);

@@ -212,6 +212,25 @@ TEST_F(RavensTest, EveryRavenChargesTheOnlyEnemyAndWithTwoEachDraws) {
     (void)only;
 }
 
+TEST_F(RavensTest, AChargeStrikesTheEnemyThroughThePhysicsAndComesHome) {
+    StartWith();
+    ClearField();
+    HoldCharges();
+    Step(60);
+    RavenProjectile& bird = *Flock()[0];
+    EnemyMovement* enemy = StillEnemy(hero->Position2D() + Vec2{5, 2});
+    Step();
+    ravens->chargeTimer = 0;
+    Step();
+    ASSERT_TRUE(bird.charging);
+    for (int i = 0; i < 100 && enemy->Health == enemy->MaxHealth; ++i) Step();
+    EXPECT_LT(enemy->Health, enemy->MaxHealth) << "the raven's layer meets the horde's";
+    EXPECT_TRUE(bird.turnBackToPlayer);
+    for (int i = 0; i < 200 && bird.charging; ++i) Step();
+    EXPECT_FALSE(bird.charging);
+    EXPECT_LE(Distance(bird.Position2D(), ravens->ravenPositions[0]->Position2D()), 1.01f);
+}
+
 TEST_F(RavensTest, WithNobodyNearTheSearchIsRetriedEverySecond) {
     StartWith();
     ClearField();

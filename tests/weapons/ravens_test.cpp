@@ -312,6 +312,19 @@ TEST_F(RavensTest, ARavenMadeAndSentInOneFrameKeepsItsChargeSpeed) {
     EXPECT_EQ(bird.player.Get(), hero);
 }
 
+TEST_F(RavensTest, TheHerosProjectileSpeedActsOnTheChargeNotOnTheIdleFlight) {
+    StartWith();
+    HoldCharges();
+    Step(5);
+    health->projectileSpeedMultiplier = 1.5f;
+    RavenProjectile& bird = *Flock()[0];
+    bird.ChargeToEnemy(hero->Position2D() + Vec2{3, 0});
+    EXPECT_FLOAT_EQ(bird.speed, 1.5f * bird.chargeSpeedSet);
+    for (int i = 0; i < 200 && bird.charging; ++i) Step();
+    ASSERT_FALSE(bird.charging);
+    EXPECT_FLOAT_EQ(bird.speed, bird.speedSet);
+}
+
 TEST_F(RavensTest, RunesReachTheFlockTakenBeforeOrAfterIt) {
     StartWith(ids::kDovizaz);
     record->Upgrade(ids::kItemOfferBase + ids::kCurseRune);

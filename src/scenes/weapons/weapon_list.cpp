@@ -8,6 +8,10 @@
 #include "scenes/weapons/snow_globe_templates.h"
 #include "scenes/weapons/sword_templates.h"
 #include "scenes/weapons/throwing_knives_templates.h"
+#include "scenes/weapons/fire_cloak_templates.h"
+#include "scenes/weapons/ravens_templates.h"
+#include "scenes/weapons/sword_templates.h"
+#include "scenes/weapons/wisps_templates.h"
 
 namespace hf {
 
@@ -20,6 +24,9 @@ const std::vector<WeaponEntry>& Weapons() {
         {ids::kLightningRing, RegisterLightningRingTemplates, AddLightningRing},
         {ids::kHeartOfLightning, RegisterHeartOfLightningTemplates, AddHeartOfLightning},
         {ids::kSnowGlobe, RegisterSnowGlobeTemplates, AddSnowGlobe},
+        {ids::kWisps, RegisterWispsTemplates, AddWisps},
+        {ids::kRavens, RegisterRavensTemplates, AddRavens},
+        {ids::kFireCloak, RegisterFireCloakTemplates, AddFireCloak},
     };
     return list;
 }

@@ -76,7 +76,7 @@ void RoomHost::Service(uint32_t timeoutMs) {
                 enet_peer_ping_interval(event.peer, config_.pingIntervalMs);
                 if (!core_.Connect(id)) {
                     Log(LogLevel::Warning, "refusing a connection: the service is full");
-                    enet_peer_disconnect_now(event.peer, 0);
+                    enet_peer_disconnect_now(event.peer, net::kDisconnectDropped);
                     break;
                 }
                 peers_[id] = event.peer;
@@ -154,12 +154,12 @@ void RoomHost::Drop(ClientId client, const std::string& reason) {
     Log(LogLevel::Info, "dropping client " + std::to_string(client) + ": " + reason);
     peers_.erase(client);
     peer->data = nullptr;
-    enet_peer_disconnect_later(peer, 0);
+    enet_peer_disconnect_later(peer, net::kDisconnectDropped);
 }
 
 void RoomHost::Stop() {
     if (!host_) return;
-    for (auto& [id, peer] : peers_) enet_peer_disconnect(peer, 0);
+    for (auto& [id, peer] : peers_) enet_peer_disconnect(peer, net::kDisconnectShutdown);
     enet_host_flush(host_);
     peers_.clear();
     enet_host_destroy(host_);

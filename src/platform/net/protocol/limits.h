@@ -36,4 +36,13 @@ enum Channel : uint8_t {
     kChannelCount = 2,
 };
 
+// The number a peer sends with its ENet disconnect, so the other side can tell why it ended.
+// A timeout arrives without one (as 0).
+enum DisconnectCode : uint32_t {
+    kDisconnectTimeout = 0,
+    kDisconnectDropped = 1,   // the service dropped the client; a Farewell said why
+    kDisconnectShutdown = 2,  // the service is stopping
+    kDisconnectByClient = 3,
+};
+
 }  // namespace hf::net

@@ -160,7 +160,13 @@ void RoomHost::Drop(ClientId client, const std::string& reason) {
 void RoomHost::Stop() {
     if (!host_) return;
     for (auto& [id, peer] : peers_) enet_peer_disconnect(peer, net::kDisconnectShutdown);
-    enet_host_flush(host_);
+    // A short wait for the goodbyes to be acknowledged, so clients hear why rather than time out.
+    size_t waiting = peers_.size();
+    ENetEvent event;
+    for (int i = 0; i < 20 && waiting > 0; ++i)
+        while (waiting > 0 && enet_host_service(host_, &event, 10) > 0)
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) --waiting;
+            else if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
     peers_.clear();
     enet_host_destroy(host_);
     host_ = nullptr;

@@ -33,7 +33,7 @@ const char* LogLevelName(LogLevel level) {
 
 ServerParse ParseServerOptions(const std::vector<std::string>& args) {
     ServerOptions o;
-    for (size_t i = 0; i < args.size(); ++i) {
+    for (size_t i = 0; i < args.size(); i += 2) {  // every option takes one value
         const std::string& a = args[i];
         std::string v = i + 1 < args.size() ? args[i + 1] : std::string();
         bool hasValue = i + 1 < args.size();
@@ -57,7 +57,6 @@ ServerParse ParseServerOptions(const std::vector<std::string>& args) {
         } else {
             return {std::nullopt, "unknown option '" + a + "'"};
         }
-        ++i;
     }
     return {o, ""};
 }

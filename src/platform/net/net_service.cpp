@@ -61,7 +61,10 @@ void NetService::ConnectUsingSettings() {
                 NetSettings connect = settings_;
                 connect.host = "127.0.0.1";
                 connect.port = host_->Port();
-                client_ = std::make_unique<NetClient>(MakeEnetTransport(connect));
+                auto client = std::make_unique<NetClient>(MakeEnetTransport(connect));
+                client->SetNickName(client_->NickName());
+                client->SetGameVersion(client_->GameVersion());
+                client_ = std::move(client);
             }
         } else {
             // Most often another game on this machine hosts already: join that one.
@@ -70,6 +73,8 @@ void NetService::ConnectUsingSettings() {
     }
     client_->Connect();
 }
+
+uint16_t NetService::HostedPort() const { return host_ ? host_->Port() : 0; }
 
 const NetPlayer& NetService::LocalPlayer() const {
     if (const NetPlayer* p = client_->LocalPlayer()) return *p;

@@ -90,6 +90,8 @@ public:
     float sendInterval = 1.0f / 30.0f;
 
     NetClient& Client() { return *client_; }
+    // The port of the rooms this game hosts, 0 when it hosts none.
+    uint16_t HostedPort() const;
     // True while events wait for a level to finish loading.
     bool Holding() const;
 

@@ -234,8 +234,9 @@ struct TypeIndex;
 template <class T, class... Kinds>
 struct TypeIndex<T, std::variant<Kinds...>> {
     static constexpr uint8_t value = [] {
+        constexpr bool same[] = {std::is_same_v<T, Kinds>...};
         uint8_t i = 0;
-        ((std::is_same_v<T, Kinds> ? false : (++i, true)) && ...);
+        while (!same[i]) ++i;
         return i;
     }();
 };

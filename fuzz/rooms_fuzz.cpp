@@ -56,8 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         at += 4 + length;
         now += 0.01;
         switch (action % 8) {
-            case 6: service.Disconnect(id); break;
-            case 7: Greet(service, id, now); break;
+            case 6:
+                service.Disconnect(id);
+                break;
+            case 7:
+                Greet(service, id, now);
+                break;
             default:
                 service.Receive(id, action % 8 == 5 ? net::kTransformChannel : net::kReliableChannel, bytes, length,
                                 now);

@@ -15,7 +15,9 @@ double SteadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
-ClientId IdOf(ENetPeer* peer) { return static_cast<ClientId>(reinterpret_cast<uintptr_t>(peer->data)); }
+ClientId IdOf(ENetPeer* peer) {
+    return static_cast<ClientId>(reinterpret_cast<uintptr_t>(peer->data));
+}
 }  // namespace
 
 bool EnsureEnet() {
@@ -31,7 +33,9 @@ bool EnsureEnet() {
 RoomHost::RoomHost(net::NetRegistry registry, RoomHostConfig config)
     : config_(std::move(config)), core_(std::move(registry), *this, config_.limits) {}
 
-RoomHost::~RoomHost() { Stop(); }
+RoomHost::~RoomHost() {
+    Stop();
+}
 
 void RoomHost::Log(LogLevel level, const std::string& text) const {
     if (config_.log) config_.log(level, text);
@@ -50,8 +54,9 @@ bool RoomHost::Start(std::string* error) {
     address.port = config_.port;
     host_ = enet_host_create(&address, static_cast<size_t>(config_.maxClients), net::kChannelCount, 0, 0);
     if (!host_) {
-        if (error) *error = "cannot listen on " + config_.bindAddress + ":" + std::to_string(config_.port) +
-                            " (is the port in use?)";
+        if (error)
+            *error = "cannot listen on " + config_.bindAddress + ":" + std::to_string(config_.port) +
+                     " (is the port in use?)";
         return false;
     }
     host_->maximumPacketSize = net::kMaxPacketBytes;
@@ -165,8 +170,10 @@ void RoomHost::Stop() {
     ENetEvent event;
     for (int i = 0; i < 20 && waiting > 0; ++i)
         while (waiting > 0 && enet_host_service(host_, &event, 10) > 0)
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) --waiting;
-            else if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT)
+                --waiting;
+            else if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                enet_packet_destroy(event.packet);
     peers_.clear();
     enet_host_destroy(host_);
     host_ = nullptr;
@@ -175,7 +182,9 @@ void RoomHost::Stop() {
 BackgroundRoomHost::BackgroundRoomHost(net::NetRegistry registry, RoomHostConfig config)
     : host_(std::move(registry), std::move(config)) {}
 
-BackgroundRoomHost::~BackgroundRoomHost() { Stop(); }
+BackgroundRoomHost::~BackgroundRoomHost() {
+    Stop();
+}
 
 bool BackgroundRoomHost::Start(std::string* error) {
     if (!host_.Start(error)) return false;

@@ -21,7 +21,8 @@ void RoomService::OnCreateRoom(Client& c, const CreateRoom& m) {
         if (m.joinIfExists) return OnJoinRoom(c, m.name, true);
         return fail(RefusalCode::RoomExists, "a room of that name exists");
     }
-    if (static_cast<int>(rooms_.size()) >= limits_.maxRooms) return fail(RefusalCode::TooManyRooms, "no room for more rooms");
+    if (static_cast<int>(rooms_.size()) >= limits_.maxRooms)
+        return fail(RefusalCode::TooManyRooms, "no room for more rooms");
 
     Room& room = rooms_[{c.gameVersion, m.name}];
     room.name = m.name;

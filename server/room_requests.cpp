@@ -60,12 +60,12 @@ void RoomService::OnCall(Client& c, CallRequest& m, double now) {
     const RemoteCallSpec* spec = registry_.FindCall(m.name);
     if (!spec) return Refuse(c, kind, RefusalCode::UnknownCall, "no remote call named " + m.name);
     if (m.args.size() != spec->args.size())
-        return Refuse(c, kind, RefusalCode::BadArguments, m.name + " takes " + std::to_string(spec->args.size()) +
-                                                              " arguments");
+        return Refuse(c, kind, RefusalCode::BadArguments,
+                      m.name + " takes " + std::to_string(spec->args.size()) + " arguments");
     for (size_t i = 0; i < m.args.size(); ++i) {
         if (TypeOf(m.args[i]) != spec->args[i])
-            return Refuse(c, kind, RefusalCode::BadArguments, m.name + ": argument " + std::to_string(i + 1) +
-                                                                  " is of the wrong kind");
+            return Refuse(c, kind, RefusalCode::BadArguments,
+                          m.name + ": argument " + std::to_string(i + 1) + " is of the wrong kind");
         if (auto* p = std::get_if<PlayerArg>(&m.args[i]); p && p->id != c.id)
             return Refuse(c, kind, RefusalCode::NotYourPlayer, m.name + " may name only its sender");
     }
@@ -94,8 +94,7 @@ void RoomService::OnCreateObject(Client& c, const CreateObject& m, double now) {
     Room& room = *c.room;
     const NetTemplateSpec* spec = registry_.FindTemplate(m.templateName);
     if (!spec) return Refuse(c, kind, RefusalCode::UnknownTemplate, "no network template named " + m.templateName);
-    if (c.liveObjects >= limits_.objectsPerClient ||
-        static_cast<int>(room.objects.size()) >= limits_.objectsPerRoom)
+    if (c.liveObjects >= limits_.objectsPerClient || static_cast<int>(room.objects.size()) >= limits_.objectsPerRoom)
         return Refuse(c, kind, RefusalCode::TooManyObjects, "too many network objects");
     if (!c.creates.Take(now, limits_.createsPerSecond, limits_.createBurst))
         return Refuse(c, kind, RefusalCode::RateLimited, "too many objects created per second");

@@ -30,7 +30,9 @@ void RoomService::Disconnect(ClientId id) {
     clients_.erase(it);
 }
 
-void RoomService::Forget(ClientId id) { Disconnect(id); }
+void RoomService::Forget(ClientId id) {
+    Disconnect(id);
+}
 
 void RoomService::Kick(Client& c, const std::string& reason) {
     ClientId id = c.id;
@@ -55,19 +57,32 @@ void RoomService::Handle(Client& c, Message& m, uint8_t channel, double now) {
     std::visit(
         [&](auto& msg) {
             using T = std::decay_t<decltype(msg)>;
-            if constexpr (std::is_same_v<T, Hello>) OnHello(c, msg);
-            else if constexpr (std::is_same_v<T, JoinLobby>) OnJoinLobby(c);
-            else if constexpr (std::is_same_v<T, CreateRoom>) OnCreateRoom(c, msg);
-            else if constexpr (std::is_same_v<T, JoinRoom>) OnJoinRoom(c, msg.name, false);
-            else if constexpr (std::is_same_v<T, LeaveRoom>) OnLeaveRoom(c);
-            else if constexpr (std::is_same_v<T, SetProperties>) OnSetProperties(c, msg);
-            else if constexpr (std::is_same_v<T, SetRoomFlags>) OnSetRoomFlags(c, msg);
-            else if constexpr (std::is_same_v<T, CallRequest>) OnCall(c, msg, now);
-            else if constexpr (std::is_same_v<T, LoadLevelRequest>) OnLoadLevel(c, msg);
-            else if constexpr (std::is_same_v<T, CreateObject>) OnCreateObject(c, msg, now);
-            else if constexpr (std::is_same_v<T, MoveObject>) OnMoveObject(c, msg, now);
-            else if constexpr (std::is_same_v<T, DestroyObject>) OnDestroyObject(c, msg);
-            else if constexpr (std::is_same_v<T, TakeOwnership>) OnTakeOwnership(c, msg);
+            if constexpr (std::is_same_v<T, Hello>)
+                OnHello(c, msg);
+            else if constexpr (std::is_same_v<T, JoinLobby>)
+                OnJoinLobby(c);
+            else if constexpr (std::is_same_v<T, CreateRoom>)
+                OnCreateRoom(c, msg);
+            else if constexpr (std::is_same_v<T, JoinRoom>)
+                OnJoinRoom(c, msg.name, false);
+            else if constexpr (std::is_same_v<T, LeaveRoom>)
+                OnLeaveRoom(c);
+            else if constexpr (std::is_same_v<T, SetProperties>)
+                OnSetProperties(c, msg);
+            else if constexpr (std::is_same_v<T, SetRoomFlags>)
+                OnSetRoomFlags(c, msg);
+            else if constexpr (std::is_same_v<T, CallRequest>)
+                OnCall(c, msg, now);
+            else if constexpr (std::is_same_v<T, LoadLevelRequest>)
+                OnLoadLevel(c, msg);
+            else if constexpr (std::is_same_v<T, CreateObject>)
+                OnCreateObject(c, msg, now);
+            else if constexpr (std::is_same_v<T, MoveObject>)
+                OnMoveObject(c, msg, now);
+            else if constexpr (std::is_same_v<T, DestroyObject>)
+                OnDestroyObject(c, msg);
+            else if constexpr (std::is_same_v<T, TakeOwnership>)
+                OnTakeOwnership(c, msg);
         },
         m);
 }
@@ -164,8 +179,8 @@ std::string RoomService::Dump() const {
     }
     for (auto& [key, r] : rooms_) {
         add("room ", key.first, "/", r.name, " max=", std::to_string(r.maxPlayers), r.open ? " open" : " closed",
-            r.visible ? " visible" : " hidden", " master=", std::to_string(r.master), " level=", std::to_string(r.level),
-            " members=");
+            r.visible ? " visible" : " hidden", " master=", std::to_string(r.master),
+            " level=", std::to_string(r.level), " members=");
         for (PlayerId p : r.members) add(std::to_string(p), ",");
         add("\n");
         for (auto& [id, o] : r.objects)

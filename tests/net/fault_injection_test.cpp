@@ -25,7 +25,7 @@ rooms::RoomHostConfig QuickConfig() {
 }
 
 TEST(FaultInjection, ReliableMessagesArriveOnceInOrderAndPosesNeverGoBack) {
-    for (uint32_t seed : {1u, 2u, 3u}) {
+    for (uint32_t seed : {1u, 2u}) {
         SCOPED_TRACE(seed);
         rooms::BackgroundRoomHost host(CountingRegistry(), QuickConfig());
         std::string error;

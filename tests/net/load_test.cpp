@@ -73,24 +73,32 @@ TEST(RoomLoad, DISABLED_TwoHundredClientsInThirtyFourRooms) {
         }
     };
     auto roomOf = [](int i) { return i < 192 ? i / 6 : 32 + (i - 192) / 4; };
-    ASSERT_TRUE(WaitFor([&] {
-        for (auto& p : peers) if (!p->IsConnected()) return false;
-        return true;
-    }, pumpAll, 20));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (auto& p : peers)
+                if (!p->IsConnected()) return false;
+            return true;
+        },
+        pumpAll, 20));
     for (int i = 0; i < kClients; ++i) peers[i]->JoinOrCreateRoom("Room" + std::to_string(roomOf(i)), {});
-    ASSERT_TRUE(WaitFor([&] {
-        for (int i = 0; i < kClients; ++i) {
-            const RoomState* r = peers[i]->Room();
-            if (!r || int(r->players.size()) != (roomOf(i) < 32 ? 6 : 4)) return false;
-        }
-        return true;
-    }, pumpAll, 20));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (int i = 0; i < kClients; ++i) {
+                const RoomState* r = peers[i]->Room();
+                if (!r || int(r->players.size()) != (roomOf(i) < 32 ? 6 : 4)) return false;
+            }
+            return true;
+        },
+        pumpAll, 20));
     EXPECT_EQ(host.Port() != 0, true);
     for (auto& p : peers) p->CreateObject("Heroes/Mira", {});
-    ASSERT_TRUE(WaitFor([&] {
-        for (auto& p : peers) if (p->Room()->objects.size() != p->Room()->players.size()) return false;
-        return true;
-    }, pumpAll, 20));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (auto& p : peers)
+                if (p->Room()->objects.size() != p->Room()->players.size()) return false;
+            return true;
+        },
+        pumpAll, 20));
     std::vector<ObjectId> own(kClients);
     for (int i = 0; i < kClients; ++i)
         for (auto& [id, o] : peers[i]->Room()->objects)
@@ -109,8 +117,7 @@ TEST(RoomLoad, DISABLED_TwoHundredClientsInThirtyFourRooms) {
             nextCall += std::chrono::milliseconds(100);
         }
         if (now >= nextPose) {
-            for (int i = 0; i < kClients; ++i, ++poses)
-                peers[i]->MoveObject(own[i], {float(++poseCount[i]), 1, 0});
+            for (int i = 0; i < kClients; ++i, ++poses) peers[i]->MoveObject(own[i], {float(++poseCount[i]), 1, 0});
             nextPose += std::chrono::milliseconds(50);
         }
         pumpAll();
@@ -118,28 +125,34 @@ TEST(RoomLoad, DISABLED_TwoHundredClientsInThirtyFourRooms) {
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     // Everything sent must arrive: each member hears each member (itself included) count up to sent.
-    bool complete = WaitFor([&] {
-        for (int i = 0; i < kClients; ++i)
-            for (const NetPlayer& p : peers[i]->Room()->players) {
-                int sender = -1;
-                for (int k = 0; k < kClients; ++k)
-                    if (peers[k]->LocalId() == p.id) sender = k;
-                if (nextExpected[i][p.id] != sent[sender]) return false;
-            }
-        return true;
-    }, pumpAll, 20);
+    bool complete = WaitFor(
+        [&] {
+            for (int i = 0; i < kClients; ++i)
+                for (const NetPlayer& p : peers[i]->Room()->players) {
+                    int sender = -1;
+                    for (int k = 0; k < kClients; ++k)
+                        if (peers[k]->LocalId() == p.id) sender = k;
+                    if (nextExpected[i][p.id] != sent[sender]) return false;
+                }
+            return true;
+        },
+        pumpAll, 20);
     rssEnd = ResidentMiB();
     int lostTotal = 0;
     for (int l : lost) lostTotal += l;
-    std::printf("load: %d clients, %d rooms, %.0f s: %llu calls sent (each to 4-6 members), %llu poses; "
-                "calls out of order or lost: %d, poses gone back: %d; resident memory %.1f MiB after 5 s, %.1f MiB at the end\n",
-                kClients, kRooms, seconds, (unsigned long long)calls, (unsigned long long)poses, lostTotal, backwards, rssAt5,
-                rssEnd);
+    std::printf(
+        "load: %d clients, %d rooms, %.0f s: %llu calls sent (each to 4-6 members), %llu poses; "
+        "calls out of order or lost: %d, poses gone back: %d; resident memory %.1f MiB after 5 s, %.1f MiB at the "
+        "end\n",
+        kClients, kRooms, seconds, (unsigned long long)calls, (unsigned long long)poses, lostTotal, backwards, rssAt5,
+        rssEnd);
     EXPECT_TRUE(complete) << "some reliable calls never arrived";
     EXPECT_EQ(lostTotal, 0);
     EXPECT_EQ(backwards, 0);
     for (auto& p : peers) EXPECT_EQ(p.Count(K::Disconnected), 0u);
-    if (seconds >= 10) EXPECT_LT(rssEnd - rssAt5, 16.0) << "memory should stay flat";
+    if (seconds >= 10) {
+        EXPECT_LT(rssEnd - rssAt5, 16.0) << "memory should stay flat";
+    }
 }
 
 }  // namespace

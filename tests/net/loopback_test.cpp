@@ -43,10 +43,13 @@ protected:
         return p;
     }
     bool Wait(const std::function<bool()>& done, double seconds = 5) {
-        return WaitFor(done, [&] {
-            for (auto& p : peers)
-                if (!p->client->InRoom() || !silent.count(p.get())) p->Pump();
-        }, seconds);
+        return WaitFor(
+            done,
+            [&] {
+                for (auto& p : peers)
+                    if (!p->client->InRoom() || !silent.count(p.get())) p->Pump();
+            },
+            seconds);
     }
 
     rooms::BackgroundRoomHost host;
@@ -106,21 +109,23 @@ TEST_F(LoopbackTest, AnotherProtocolVersionIsRefusedWithItsReason) {
     std::vector<TransportEvent> seen;
     std::string reason;
     bool ended = false;
-    WaitFor([&] { return ended; }, [&] {
-        std::vector<TransportEvent> got;
-        raw->Poll(got);
-        for (auto& e : got) {
-            if (e.kind == TransportEvent::Kind::Connected)
-                raw->Send(net::kReliableChannel, net::Encode(net::Hello{net::kProtocolVersion + 7, "1.0.04", "Old"}));
-            if (e.kind == TransportEvent::Kind::Received)
-                if (auto m = net::Decode(e.bytes); m && std::holds_alternative<net::Farewell>(*m))
-                    reason = std::get<net::Farewell>(*m).reason;
-            if (e.kind == TransportEvent::Kind::Disconnected) {
-                ended = true;
-                EXPECT_EQ(e.cause, DisconnectCause::Dropped);
-            }
-        }
-    });
+    WaitFor([&] { return ended; },
+            [&] {
+                std::vector<TransportEvent> got;
+                raw->Poll(got);
+                for (auto& e : got) {
+                    if (e.kind == TransportEvent::Kind::Connected)
+                        raw->Send(net::kReliableChannel,
+                                  net::Encode(net::Hello{net::kProtocolVersion + 7, "1.0.04", "Old"}));
+                    if (e.kind == TransportEvent::Kind::Received)
+                        if (auto m = net::Decode(e.bytes); m && std::holds_alternative<net::Farewell>(*m))
+                            reason = std::get<net::Farewell>(*m).reason;
+                    if (e.kind == TransportEvent::Kind::Disconnected) {
+                        ended = true;
+                        EXPECT_EQ(e.cause, DisconnectCause::Dropped);
+                    }
+                }
+            });
     EXPECT_TRUE(ended);
     EXPECT_NE(reason.find("protocol version"), std::string::npos) << reason;
 }

@@ -18,9 +18,9 @@
 namespace hf::test {
 
 struct Faults {
-    double loss = 0.10;         // chance a datagram is dropped
-    double duplicate = 0.05;    // chance it is sent twice
-    double maxDelayMs = 40;     // each copy waits 0 to this long, which also reorders them
+    double loss = 0.10;       // chance a datagram is dropped
+    double duplicate = 0.05;  // chance it is sent twice
+    double maxDelayMs = 40;   // each copy waits 0 to this long, which also reorders them
 };
 
 class UdpRelay {

@@ -34,12 +34,14 @@ public:
     int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
     template <class T>
-    const T& Pick(const std::vector<T>& list) { return list[size_t(Int(0, int(list.size()) - 1))]; }
+    const T& Pick(const std::vector<T>& list) {
+        return list[size_t(Int(0, int(list.size()) - 1))];
+    }
 
     Message Valid(ObjectId maxObject, PlayerId maxPlayer) {
         static const std::vector<std::string> rooms = {"Arena", "B", "Çay", "", std::string(33, 'x')};
-        static const std::vector<std::string> keys = {"SelectedTeam", "ChangedTeamFrom", "SelectedHero", "JoinedTeam",
-                                                      "DovizazIsAttacking", "Gold"};
+        static const std::vector<std::string> keys = {"SelectedTeam", "ChangedTeamFrom",    "SelectedHero",
+                                                      "JoinedTeam",   "DovizazIsAttacking", "Gold"};
         static const std::vector<std::string> templates = {"Heroes/Mira", "Attacks/ArtazHookTeam1",
                                                            "Attacks/MiraArrowTeam2", "Nope"};
         auto pose = [&] { return Pose{float(Int(-5, 5)), float(Int(-5, 5)), 0, 0, 0, 0, 1}; };
@@ -47,34 +49,45 @@ public:
             case 0:  // a second hello drops its sender, so only now and then
                 if (Chance(0.05)) return Hello{Chance(0.9) ? kProtocolVersion : 9, Chance(0.9) ? "1.0.04" : "2", "P"};
                 return JoinRoom{"Arena"};
-            case 1: return JoinLobby{};
-            case 2: return CreateRoom{Pick(rooms), Int(0, 7), Chance(0.8), Chance(0.8), Chance(0.5)};
-            case 3: return JoinRoom{Pick(rooms)};
-            case 4: return LeaveRoom{};
+            case 1:
+                return JoinLobby{};
+            case 2:
+                return CreateRoom{Pick(rooms), Int(0, 7), Chance(0.8), Chance(0.8), Chance(0.5)};
+            case 3:
+                return JoinRoom{Pick(rooms)};
+            case 4:
+                return LeaveRoom{};
             case 5: {
                 SetProperties s;
                 for (int i = Int(0, 3); i > 0; --i) s.values[Pick(keys)] = Int(-1, 4);
                 return s;
             }
-            case 6: return SetRoomFlags{Chance(0.7), Chance(0.7)};
+            case 6:
+                return SetRoomFlags{Chance(0.7), Chance(0.7)};
             case 7: {
                 std::vector<NetArg> args;
                 if (Chance(0.8)) args.push_back(PlayerArg{PlayerId(Int(0, int(maxPlayer)))});
                 if (Chance(0.8)) args.push_back(Chance(0.8) ? NetArg(Chance(0.5)) : NetArg(int32_t(1)));
                 return CallRequest{Chance(0.9) ? "RPC_ChangeReadyState" : "RPC_X", args};
             }
-            case 8: return LoadLevelRequest{Int(3, 5)};
-            case 9: return CreateObject{uint32_t(Int(0, 9)), Pick(templates), pose()};
-            case 10: return MoveObject{ObjectId(Int(0, int(maxObject))), uint32_t(Int(0, 50)), pose()};
-            case 11: return DestroyObject{ObjectId(Int(0, int(maxObject)))};
-            default: return TakeOwnership{ObjectId(Int(0, int(maxObject)))};
+            case 8:
+                return LoadLevelRequest{Int(3, 5)};
+            case 9:
+                return CreateObject{uint32_t(Int(0, 9)), Pick(templates), pose()};
+            case 10:
+                return MoveObject{ObjectId(Int(0, int(maxObject))), uint32_t(Int(0, 50)), pose()};
+            case 11:
+                return DestroyObject{ObjectId(Int(0, int(maxObject)))};
+            default:
+                return TakeOwnership{ObjectId(Int(0, int(maxObject)))};
         }
     }
 
     Bytes Mangle(Bytes b) {
         switch (Int(0, 4)) {
             case 0:  // flip bits
-                for (int i = Int(1, 3); i > 0 && !b.empty(); --i) b[size_t(Int(0, int(b.size()) - 1))] ^= uint8_t(1 << Int(0, 7));
+                for (int i = Int(1, 3); i > 0 && !b.empty(); --i)
+                    b[size_t(Int(0, int(b.size()) - 1))] ^= uint8_t(1 << Int(0, 7));
                 break;
             case 1:  // cut short
                 b.resize(size_t(Int(0, int(b.size()))));
@@ -83,7 +96,9 @@ public:
                 b.insert(b.begin() + Int(0, int(b.size())), uint8_t(Int(0, 255)));
                 break;
             case 3:  // overwrite a byte with a msgpack marker
-                if (!b.empty()) b[size_t(Int(0, int(b.size()) - 1))] = Pick(std::vector<uint8_t>{0xc0, 0xc1, 0xdc, 0xde, 0xd9, 0xcb, 0xff, 0x9f});
+                if (!b.empty())
+                    b[size_t(Int(0, int(b.size()) - 1))] =
+                        Pick(std::vector<uint8_t>{0xc0, 0xc1, 0xdc, 0xde, 0xd9, 0xcb, 0xff, 0x9f});
                 break;
             default:  // pure noise
                 b.resize(size_t(Int(0, 40)));
@@ -107,7 +122,8 @@ TEST(RoomServiceFuzz, AMillionMangledMessagesKeepEveryInvariant) {
     rooms::ClientId next = 1;
     double now = 0;
     auto greet = [&](rooms::ClientId id) {
-        Bytes hello = Encode(Hello{kProtocolVersion, maker.Chance(0.9) ? "1.0.04" : "1.0.03", "P" + std::to_string(id)});
+        Bytes hello =
+            Encode(Hello{kProtocolVersion, maker.Chance(0.9) ? "1.0.04" : "1.0.03", "P" + std::to_string(id)});
         service.Receive(id, kReliableChannel, hello.data(), hello.size(), now);
     };
     for (int i = 0; i < 8; ++i) {

@@ -51,9 +51,14 @@ TEST_F(RoomServiceTest, PropertyChangesAreAllOrNothingWithinRegisteredRanges) {
         EXPECT_EQ(Props(a), (PropertyTable{{"SelectedHero", 2}}));
         EXPECT_TRUE(Got<PropertiesChanged>(a).empty());
     }
-    for (auto [key, top] : {std::pair{"SelectedTeam", 2}, {"ChangedTeamFrom", 2}, {"LastSelectedTeam", 2},
-                            {"JoinedTeam", 2}, {"SelectedHero", 5}, {"LastSelectedHero", 5},
-                            {"SelectedHeroInGame", 5}, {"DovizazIsAttacking", 1}}) {
+    for (auto [key, top] : {std::pair{"SelectedTeam", 2},
+                            {"ChangedTeamFrom", 2},
+                            {"LastSelectedTeam", 2},
+                            {"JoinedTeam", 2},
+                            {"SelectedHero", 5},
+                            {"LastSelectedHero", 5},
+                            {"SelectedHeroInGame", 5},
+                            {"DovizazIsAttacking", 1}}) {
         Send(a, SetProperties{{{key, top}}});
         EXPECT_EQ(Props(a).at(key), top) << key;
     }
@@ -264,18 +269,29 @@ TEST_F(RoomServiceTest, AMalformedMessageDropsItsSenderAndChangesNothingElse) {
     const std::vector<std::pair<const char*, Bytes>> cases = {
         {"garbage", {0xc1, 0x00, 0xff}},
         {"cut short", Bytes(good.begin(), good.end() - 2)},
-        {"trailing bytes", [&] { Bytes x = good; x.push_back(0); return x; }()},
+        {"trailing bytes",
+         [&] {
+             Bytes x = good;
+             x.push_back(0);
+             return x;
+         }()},
         {"unknown type", Bytes{0x91, 0x7f}},
         {"extra field", Bytes{0x93, 0x04, 0xa1, 'A', 0xc0}},
         {"nested too deep", Bytes{0x92, 0x05, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x90}},
-        {"a string over its bound", [] { Bytes x{0x92, 0x03, 0xda, 0x01, 0x00}; x.resize(x.size() + 256, 'a'); return x; }()},
+        {"a string over its bound",
+         [] {
+             Bytes x{0x92, 0x03, 0xda, 0x01, 0x00};
+             x.resize(x.size() + 256, 'a');
+             return x;
+         }()},
         {"non-pose on the transform channel", good},
     };
     for (auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
         rooms::ClientId victim = InRoom("Arena");
         std::string before = service.Dump();
-        Raw(victim, bytes, std::string(what) == "non-pose on the transform channel" ? kTransformChannel : kReliableChannel);
+        Raw(victim, bytes,
+            std::string(what) == "non-pose on the transform channel" ? kTransformChannel : kReliableChannel);
         EXPECT_TRUE(out.dropped.count(victim));
         EXPECT_EQ(RoomOf(victim), "");
         for (rooms::ClientId other : {a, b, c}) {

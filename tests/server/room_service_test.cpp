@@ -72,7 +72,7 @@ TEST_F(RoomServiceTest, RoomNamesAreShortTextWithoutControlCharacters) {
         {std::string(33, 'x'), false},
         {"tab\there", false},
         {"del\x7f", false},
-        {"c1 \xc2\x85", false},           // NEL, a C1 control
+        {"c1 \xc2\x85", false},  // NEL, a C1 control
         {"bad \xff byte", false},
         {"overlong \xc0\xaf", false},
         {"surrogate \xed\xa0\x80", false},

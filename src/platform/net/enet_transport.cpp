@@ -13,8 +13,10 @@ class EnetTransport : public ClientTransport {
 public:
     explicit EnetTransport(const NetSettings& s) : settings_(s) {}
     ~EnetTransport() override {
-        if (peer_ && connected_) enet_peer_disconnect_now(peer_, net::kDisconnectByClient);
-        else if (peer_) enet_peer_reset(peer_);
+        if (peer_ && connected_)
+            enet_peer_disconnect_now(peer_, net::kDisconnectByClient);
+        else if (peer_)
+            enet_peer_reset(peer_);
         if (host_) enet_host_destroy(host_);
     }
 
@@ -90,10 +92,14 @@ private:
     DisconnectCause CauseOf(uint32_t code) const {
         if (!connected_) return DisconnectCause::CannotConnect;
         switch (code) {
-            case net::kDisconnectDropped: return DisconnectCause::Dropped;
-            case net::kDisconnectShutdown: return DisconnectCause::ServerShutdown;
-            case net::kDisconnectByClient: return DisconnectCause::ByClient;
-            default: return DisconnectCause::Timeout;
+            case net::kDisconnectDropped:
+                return DisconnectCause::Dropped;
+            case net::kDisconnectShutdown:
+                return DisconnectCause::ServerShutdown;
+            case net::kDisconnectByClient:
+                return DisconnectCause::ByClient;
+            default:
+                return DisconnectCause::Timeout;
         }
     }
     TransportEvent Ended(DisconnectCause cause) {

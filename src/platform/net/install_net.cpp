@@ -21,9 +21,11 @@ bool ParseServerAddress(const std::string& text, std::string& host, uint16_t& po
         return false;
     };
     size_t colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0) return fail("the server address is HOST:PORT, e.g. 192.168.1.20:27750");
+    if (colon == std::string::npos || colon == 0)
+        return fail("the server address is HOST:PORT, e.g. 192.168.1.20:27750");
     std::string h = text.substr(0, colon);
-    if (h.find(':') != std::string::npos) return fail("IPv6 addresses are not served; give a host name or IPv4 address");
+    if (h.find(':') != std::string::npos)
+        return fail("IPv6 addresses are not served; give a host name or IPv4 address");
     for (char c : h)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'))
             return fail("the server's host name has a character that no host name has");

@@ -6,7 +6,8 @@
 namespace hf {
 
 struct MemoryRoomNetwork::State : rooms::Outbox {
-    explicit State(net::NetRegistry registry, rooms::ServiceLimits limits) : service(std::move(registry), *this, limits) {}
+    explicit State(net::NetRegistry registry, rooms::ServiceLimits limits)
+        : service(std::move(registry), *this, limits) {}
 
     void Send(std::span<const rooms::ClientId> to, uint8_t channel, const net::Bytes& bytes) override {
         for (rooms::ClientId id : to) {
@@ -74,7 +75,9 @@ MemoryRoomNetwork::MemoryRoomNetwork(net::NetRegistry registry, rooms::ServiceLi
 
 MemoryRoomNetwork::~MemoryRoomNetwork() = default;
 
-std::unique_ptr<ClientTransport> MemoryRoomNetwork::NewTransport() { return std::make_unique<MemoryTransport>(state_); }
+std::unique_ptr<ClientTransport> MemoryRoomNetwork::NewTransport() {
+    return std::make_unique<MemoryTransport>(state_);
+}
 
 std::unique_ptr<NetClient> MemoryRoomNetwork::NewClient(const std::string& nickname, const std::string& gameVersion) {
     auto client = std::make_unique<NetClient>(NewTransport());
@@ -83,9 +86,13 @@ std::unique_ptr<NetClient> MemoryRoomNetwork::NewClient(const std::string& nickn
     return client;
 }
 
-void MemoryRoomNetwork::Advance(double seconds) { state_->now += seconds; }
+void MemoryRoomNetwork::Advance(double seconds) {
+    state_->now += seconds;
+}
 
-const rooms::RoomService& MemoryRoomNetwork::Service() const { return state_->service; }
+const rooms::RoomService& MemoryRoomNetwork::Service() const {
+    return state_->service;
+}
 
 void MemoryRoomNetwork::CutOff(PlayerId player) {
     state_->service.Disconnect(player);

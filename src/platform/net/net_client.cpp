@@ -10,13 +10,20 @@ using namespace net;
 
 const char* DisconnectCauseName(DisconnectCause cause) {
     switch (cause) {
-        case DisconnectCause::None: return "None";
-        case DisconnectCause::ByClient: return "DisconnectByClient";
-        case DisconnectCause::CannotConnect: return "CannotConnect";
-        case DisconnectCause::Timeout: return "Timeout";
-        case DisconnectCause::Refused: return "RefusedByServer";
-        case DisconnectCause::Dropped: return "DroppedByServer";
-        case DisconnectCause::ServerShutdown: return "ServerShutdown";
+        case DisconnectCause::None:
+            return "None";
+        case DisconnectCause::ByClient:
+            return "DisconnectByClient";
+        case DisconnectCause::CannotConnect:
+            return "CannotConnect";
+        case DisconnectCause::Timeout:
+            return "Timeout";
+        case DisconnectCause::Refused:
+            return "RefusedByServer";
+        case DisconnectCause::Dropped:
+            return "DroppedByServer";
+        case DisconnectCause::ServerShutdown:
+            return "ServerShutdown";
     }
     return "Unknown";
 }
@@ -43,18 +50,32 @@ void NetClient::Send(const Message& m, uint8_t channel) {
     if (welcomed_) transport_->Send(channel, Encode(m));
 }
 
-void NetClient::JoinLobby() { Send(net::JoinLobby{}); }
+void NetClient::JoinLobby() {
+    Send(net::JoinLobby{});
+}
 
 void NetClient::CreateRoom(const std::string& name, const RoomOptions& o, bool joinIfExists) {
     Send(net::CreateRoom{name, o.maxPlayers, o.isOpen, o.isVisible, joinIfExists});
 }
 
-void NetClient::JoinRoom(const std::string& name) { Send(net::JoinRoom{name}); }
-void NetClient::LeaveRoom() { Send(net::LeaveRoom{}); }
-void NetClient::SetLocalProperties(const PropertyTable& values) { Send(SetProperties{values}); }
-void NetClient::SetRoomFlags(bool open, bool visible) { Send(net::SetRoomFlags{open, visible}); }
-void NetClient::Call(const std::string& name, std::vector<NetArg> args) { Send(CallRequest{name, std::move(args)}); }
-void NetClient::LoadLevel(int level) { Send(LoadLevelRequest{level}); }
+void NetClient::JoinRoom(const std::string& name) {
+    Send(net::JoinRoom{name});
+}
+void NetClient::LeaveRoom() {
+    Send(net::LeaveRoom{});
+}
+void NetClient::SetLocalProperties(const PropertyTable& values) {
+    Send(SetProperties{values});
+}
+void NetClient::SetRoomFlags(bool open, bool visible) {
+    Send(net::SetRoomFlags{open, visible});
+}
+void NetClient::Call(const std::string& name, std::vector<NetArg> args) {
+    Send(CallRequest{name, std::move(args)});
+}
+void NetClient::LoadLevel(int level) {
+    Send(LoadLevelRequest{level});
+}
 
 uint32_t NetClient::CreateObject(const std::string& templateName, const Pose& pose) {
     uint32_t token = nextToken_++;
@@ -67,8 +88,12 @@ void NetClient::MoveObject(ObjectId id, const Pose& pose) {
     Send(net::MoveObject{id, ++sentSeq_[id], pose}, kTransformChannel);
 }
 
-void NetClient::DestroyObject(ObjectId id) { Send(net::DestroyObject{id}); }
-void NetClient::TakeOwnership(ObjectId id) { Send(net::TakeOwnership{id}); }
+void NetClient::DestroyObject(ObjectId id) {
+    Send(net::DestroyObject{id});
+}
+void NetClient::TakeOwnership(ObjectId id) {
+    Send(net::TakeOwnership{id});
+}
 
 void NetClient::Poll() {
     if (!opened_) return;
@@ -152,7 +177,9 @@ void NetClient::ApplyRoomList(std::vector<RoomEntry>& rooms, NetEvent& e) {
 }
 
 namespace {
-NetObjectState ToState(const ObjectEntry& o) { return {o.id, o.templateName, o.owner, o.creator, o.seq, o.pose}; }
+NetObjectState ToState(const ObjectEntry& o) {
+    return {o.id, o.templateName, o.owner, o.creator, o.seq, o.pose};
+}
 }  // namespace
 
 // Messages about the room this client is in.
@@ -249,7 +276,7 @@ std::optional<NetEvent> NetClient::ApplyMessage(Message& message) {
         [&](auto& m) -> std::optional<NetEvent> {
             using T = std::decay_t<decltype(m)>;
             NetEvent e;
-    e.kind = K::Connected;
+            e.kind = K::Connected;
             if constexpr (std::is_same_v<T, Welcome>) {
                 welcomed_ = true;
                 localId_ = m.you;

@@ -17,27 +17,27 @@ namespace hf {
 
 struct NetEvent {
     enum class Kind {
-        Connected,          // welcomed by the service
-        Disconnected,       // cause, message
+        Connected,     // welcomed by the service
+        Disconnected,  // cause, message
         LobbyJoined,
-        RoomListUpdate,     // rooms
+        RoomListUpdate,  // rooms
         RoomCreated,
-        CreateRoomFailed,   // code, message
-        JoinRoomFailed,     // code, message
+        CreateRoomFailed,  // code, message
+        JoinRoomFailed,    // code, message
         JoinedRoom,
         LeftRoom,
-        PlayerEntered,      // player
-        PlayerLeft,         // player (as it was, with its properties)
-        MasterSwitched,     // player (the new master)
-        PropertiesUpdate,   // player (its table as it is now), properties (the changed keys)
+        PlayerEntered,     // player
+        PlayerLeft,        // player (as it was, with its properties)
+        MasterSwitched,    // player (the new master)
+        PropertiesUpdate,  // player (its table as it is now), properties (the changed keys)
         RoomFlagsChanged,
-        RemoteCall,         // name, player (the sender), args
-        LevelLoad,          // level
-        ObjectCreated,      // object, token (ours when we made it)
-        ObjectDestroyed,    // object (as it was)
-        OwnerChanged,       // object, previousOwner
-        Transform,          // object
-        RequestRefused,     // request, code, message, properties (our table as the service has it)
+        RemoteCall,       // name, player (the sender), args
+        LevelLoad,        // level
+        ObjectCreated,    // object, token (ours when we made it)
+        ObjectDestroyed,  // object (as it was)
+        OwnerChanged,     // object, previousOwner
+        Transform,        // object
+        RequestRefused,   // request, code, message, properties (our table as the service has it)
     } kind = Kind::Connected;
     DisconnectCause cause = DisconnectCause::None;
     int code = 0;

@@ -74,7 +74,9 @@ void NetService::ConnectUsingSettings() {
     client_->Connect();
 }
 
-uint16_t NetService::HostedPort() const { return host_ ? host_->Port() : 0; }
+uint16_t NetService::HostedPort() const {
+    return host_ ? host_->Port() : 0;
+}
 
 const NetPlayer& NetService::LocalPlayer() const {
     if (const NetPlayer* p = client_->LocalPlayer()) return *p;
@@ -170,7 +172,9 @@ void NetService::EndFrame() {
     client_->Poll();  // sends what this frame queued; what arrived waits for the next frame's start
 }
 
-void NetService::SceneUnloading(Scene&) { unloading_ = true; }
+void NetService::SceneUnloading(Scene&) {
+    unloading_ = true;
+}
 
 void NetService::SceneBuilding(Scene&) {
     unloading_ = false;
@@ -178,7 +182,9 @@ void NetService::SceneBuilding(Scene&) {
     pendingCreates_.clear();
 }
 
-void NetService::SceneLoaded(Scene&) { holdForLevel_ = false; }
+void NetService::SceneLoaded(Scene&) {
+    holdForLevel_ = false;
+}
 
 void NetService::LoadRoomLevel(int level) {
     if (!autoSyncScene_) return;
@@ -198,7 +204,7 @@ NetworkView* NetService::View(ObjectId id) const {
 
 void NetService::ViewDestroyed(NetworkView& view) {
     view.service_ = nullptr;
-    if (unloading_) return;  // the scene ends on every client alike
+    if (unloading_) return;        // the scene ends on every client alike
     if (view.viewId == 0) return;  // still pending: the creation's answer will undo it
     views_.erase(view.viewId);
     if (view.owner == LocalId() && InRoom()) client_->DestroyObject(view.viewId);
@@ -207,18 +213,30 @@ void NetService::ViewDestroyed(NetworkView& view) {
 void NetService::Dispatch(const NetEvent& e) {
     using K = NetEvent::Kind;
     switch (e.kind) {
-        case K::Connected: Each([&](NetCallbacks& l) { l.OnConnectedToMaster(); }); break;
+        case K::Connected:
+            Each([&](NetCallbacks& l) { l.OnConnectedToMaster(); });
+            break;
         case K::Disconnected:
             if (!e.message.empty()) Log::Warn("room service: ", e.message);
             views_.clear();
             pendingCreates_.clear();
             Each([&](NetCallbacks& l) { l.OnDisconnected(e.cause); });
             break;
-        case K::LobbyJoined: Each([&](NetCallbacks& l) { l.OnJoinedLobby(); }); break;
-        case K::RoomListUpdate: Each([&](NetCallbacks& l) { l.OnRoomListUpdate(e.rooms); }); break;
-        case K::RoomCreated: Each([&](NetCallbacks& l) { l.OnCreatedRoom(); }); break;
-        case K::CreateRoomFailed: Each([&](NetCallbacks& l) { l.OnCreateRoomFailed(e.code, e.message); }); break;
-        case K::JoinRoomFailed: Each([&](NetCallbacks& l) { l.OnJoinRoomFailed(e.code, e.message); }); break;
+        case K::LobbyJoined:
+            Each([&](NetCallbacks& l) { l.OnJoinedLobby(); });
+            break;
+        case K::RoomListUpdate:
+            Each([&](NetCallbacks& l) { l.OnRoomListUpdate(e.rooms); });
+            break;
+        case K::RoomCreated:
+            Each([&](NetCallbacks& l) { l.OnCreatedRoom(); });
+            break;
+        case K::CreateRoomFailed:
+            Each([&](NetCallbacks& l) { l.OnCreateRoomFailed(e.code, e.message); });
+            break;
+        case K::JoinRoomFailed:
+            Each([&](NetCallbacks& l) { l.OnJoinRoomFailed(e.code, e.message); });
+            break;
         case K::JoinedRoom:
             Each([&](NetCallbacks& l) { l.OnJoinedRoom(); });
             if (const RoomState* r = CurrentRoom(); r && r->level >= 0 && r->level != Engine::Get().ActiveSceneIndex())
@@ -229,9 +247,15 @@ void NetService::Dispatch(const NetEvent& e) {
             pendingCreates_.clear();
             Each([&](NetCallbacks& l) { l.OnLeftRoom(); });
             break;
-        case K::PlayerEntered: Each([&](NetCallbacks& l) { l.OnPlayerEnteredRoom(e.player); }); break;
-        case K::PlayerLeft: Each([&](NetCallbacks& l) { l.OnPlayerLeftRoom(e.player); }); break;
-        case K::MasterSwitched: Each([&](NetCallbacks& l) { l.OnMasterClientSwitched(e.player); }); break;
+        case K::PlayerEntered:
+            Each([&](NetCallbacks& l) { l.OnPlayerEnteredRoom(e.player); });
+            break;
+        case K::PlayerLeft:
+            Each([&](NetCallbacks& l) { l.OnPlayerLeftRoom(e.player); });
+            break;
+        case K::MasterSwitched:
+            Each([&](NetCallbacks& l) { l.OnMasterClientSwitched(e.player); });
+            break;
         case K::PropertiesUpdate:
             Each([&](NetCallbacks& l) { l.OnPlayerPropertiesUpdate(e.player, e.properties); });
             break;
@@ -240,14 +264,20 @@ void NetService::Dispatch(const NetEvent& e) {
             Each([&](NetCallbacks& l) { l.OnRoomFlagsChanged(r->isOpen, r->isVisible); });
             break;
         }
-        case K::RemoteCall: Each([&](NetCallbacks& l) { l.OnRemoteCall(e.name, e.player, e.args); }); break;
+        case K::RemoteCall:
+            Each([&](NetCallbacks& l) { l.OnRemoteCall(e.name, e.player, e.args); });
+            break;
         case K::LevelLoad:
             views_.clear();
             pendingCreates_.clear();
             LoadRoomLevel(e.level);
             break;
-        case K::ObjectCreated: OnObjectCreated(e); break;
-        case K::ObjectDestroyed: OnObjectDestroyed(e); break;
+        case K::ObjectCreated:
+            OnObjectCreated(e);
+            break;
+        case K::ObjectDestroyed:
+            OnObjectDestroyed(e);
+            break;
         case K::OwnerChanged:
             if (NetworkView* v = View(e.object.id)) {
                 v->owner = e.object.owner;
@@ -261,7 +291,9 @@ void NetService::Dispatch(const NetEvent& e) {
                 Each([&](NetCallbacks& l) { l.OnNetworkTransform(*v); });
             }
             break;
-        case K::RequestRefused: OnRefused(e); break;
+        case K::RequestRefused:
+            OnRefused(e);
+            break;
     }
 }
 

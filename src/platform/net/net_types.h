@@ -78,24 +78,24 @@ struct RoomState {
 
 enum class DisconnectCause {
     None,
-    ByClient,          // this game asked to disconnect
-    CannotConnect,     // nothing answered at the address, or the in-process host could not start
-    Timeout,           // the service stopped answering
-    Refused,           // the service refused the connection (another protocol version, say)
-    Dropped,           // the service dropped this client (it broke the protocol or fell behind)
+    ByClient,       // this game asked to disconnect
+    CannotConnect,  // nothing answered at the address, or the in-process host could not start
+    Timeout,        // the service stopped answering
+    Refused,        // the service refused the connection (another protocol version, say)
+    Dropped,        // the service dropped this client (it broke the protocol or fell behind)
     ServerShutdown,
 };
 const char* DisconnectCauseName(DisconnectCause cause);
 
 // Where to find the service. No host: run the service in this process.
 struct NetSettings {
-    std::string host;    // empty: the in-process host
+    std::string host;  // empty: the in-process host
     uint16_t port = 27750;
-    uint16_t hostPort = 27750;    // the in-process host's port; 0 picks a free one (tests)
+    uint16_t hostPort = 27750;         // the in-process host's port; 0 picks a free one (tests)
     std::string hostBind = "0.0.0.0";  // where the in-process host listens, so a LAN can join
     uint32_t connectTimeoutMs = 5000;
-    uint32_t timeoutMinMs = 3000;  // a silent service is given up after this long...
-    uint32_t timeoutMaxMs = 10000; // ...and at most this long
+    uint32_t timeoutMinMs = 3000;   // a silent service is given up after this long...
+    uint32_t timeoutMaxMs = 10000;  // ...and at most this long
 };
 
 // Parses "HOST:PORT" (a name, an IPv4 address, or [IPv6]:PORT is not served). False with a

@@ -4,7 +4,9 @@
 
 namespace hf {
 
-bool NetworkView::IsMine() const { return service_ && owner == service_->LocalId() && owner != 0; }
+bool NetworkView::IsMine() const {
+    return service_ && owner == service_->LocalId() && owner != 0;
+}
 
 void NetworkView::OnDestroy() {
     if (service_) service_->ViewDestroyed(*this);

@@ -13,12 +13,24 @@ using Packer = msgpack::packer<msgpack::sbuffer>;
 
 // --- writing -----------------------------------------------------------------------------------
 
-void Put(Packer& p, bool v) { p.pack(v); }
-void Put(Packer& p, int32_t v) { p.pack(v); }
-void Put(Packer& p, uint32_t v) { p.pack(v); }
-void Put(Packer& p, uint16_t v) { p.pack(v); }
-void Put(Packer& p, uint8_t v) { p.pack(v); }
-void Put(Packer& p, const std::string& v) { p.pack(v); }
+void Put(Packer& p, bool v) {
+    p.pack(v);
+}
+void Put(Packer& p, int32_t v) {
+    p.pack(v);
+}
+void Put(Packer& p, uint32_t v) {
+    p.pack(v);
+}
+void Put(Packer& p, uint16_t v) {
+    p.pack(v);
+}
+void Put(Packer& p, uint8_t v) {
+    p.pack(v);
+}
+void Put(Packer& p, const std::string& v) {
+    p.pack(v);
+}
 
 void Put(Packer& p, const Pose& v) {
     p.pack_array(7);
@@ -71,16 +83,24 @@ void Put(Packer& p, const std::vector<T>& list) {
 
 // Each message lists its fields once, for writing and for reading alike.
 
-#define HF_FIELDS(Type, ...)                                \
-    template <class F>                                      \
-    void Fields(Type& m, F&& f) { f(__VA_ARGS__); }         \
-    template <class F>                                      \
-    void Fields(const Type& m, F&& f) { f(__VA_ARGS__); }
-#define HF_NO_FIELDS(Type)                 \
-    template <class F>                     \
-    void Fields(Type&, F&& f) { f(); }     \
-    template <class F>                     \
-    void Fields(const Type&, F&& f) { f(); }
+#define HF_FIELDS(Type, ...)            \
+    template <class F>                  \
+    void Fields(Type& m, F&& f) {       \
+        f(__VA_ARGS__);                 \
+    }                                   \
+    template <class F>                  \
+    void Fields(const Type& m, F&& f) { \
+        f(__VA_ARGS__);                 \
+    }
+#define HF_NO_FIELDS(Type)            \
+    template <class F>                \
+    void Fields(Type&, F&& f) {       \
+        f();                          \
+    }                                 \
+    template <class F>                \
+    void Fields(const Type&, F&& f) { \
+        f();                          \
+    }
 
 HF_FIELDS(Hello, m.protocol, m.gameVersion, m.nickname)
 HF_NO_FIELDS(JoinLobby)
@@ -139,10 +159,18 @@ bool GetInt(const msgpack::object& o, Int& v) {
     }
     return false;
 }
-bool Get(const msgpack::object& o, int32_t& v) { return GetInt(o, v); }
-bool Get(const msgpack::object& o, uint32_t& v) { return GetInt(o, v); }
-bool Get(const msgpack::object& o, uint16_t& v) { return GetInt(o, v); }
-bool Get(const msgpack::object& o, uint8_t& v) { return GetInt(o, v); }
+bool Get(const msgpack::object& o, int32_t& v) {
+    return GetInt(o, v);
+}
+bool Get(const msgpack::object& o, uint32_t& v) {
+    return GetInt(o, v);
+}
+bool Get(const msgpack::object& o, uint16_t& v) {
+    return GetInt(o, v);
+}
+bool Get(const msgpack::object& o, uint8_t& v) {
+    return GetInt(o, v);
+}
 bool Get(const msgpack::object& o, float& v) {
     // msgpack writes a whole-numbered float as an integer.
     double d;
@@ -233,9 +261,15 @@ bool Get(const msgpack::object& o, std::vector<T>& list);
 template <class T>
 bool GetFields(const msgpack::object& o, T& v);
 
-bool Get(const msgpack::object& o, RoomEntry& v) { return GetFields(o, v); }
-bool Get(const msgpack::object& o, PlayerEntry& v) { return GetFields(o, v); }
-bool Get(const msgpack::object& o, ObjectEntry& v) { return GetFields(o, v); }
+bool Get(const msgpack::object& o, RoomEntry& v) {
+    return GetFields(o, v);
+}
+bool Get(const msgpack::object& o, PlayerEntry& v) {
+    return GetFields(o, v);
+}
+bool Get(const msgpack::object& o, ObjectEntry& v) {
+    return GetFields(o, v);
+}
 
 template <class T>
 size_t ListBound() {
@@ -255,11 +289,17 @@ bool Get(const msgpack::object& o, std::vector<T>& list) {
 }
 
 template <class F>
-void Fields(RoomEntry& m, F&& f) { f(m.name, m.players, m.maxPlayers, m.removed); }
+void Fields(RoomEntry& m, F&& f) {
+    f(m.name, m.players, m.maxPlayers, m.removed);
+}
 template <class F>
-void Fields(PlayerEntry& m, F&& f) { f(m.id, m.nickname, m.properties); }
+void Fields(PlayerEntry& m, F&& f) {
+    f(m.id, m.nickname, m.properties);
+}
 template <class F>
-void Fields(ObjectEntry& m, F&& f) { f(m.id, m.templateName, m.owner, m.creator, m.seq, m.pose); }
+void Fields(ObjectEntry& m, F&& f) {
+    f(m.id, m.templateName, m.owner, m.creator, m.seq, m.pose);
+}
 
 // Reads the elements of an array into the fields in order; the count must match exactly.
 template <class T>
@@ -334,39 +374,6 @@ std::optional<Message> Decode(const uint8_t* data, size_t size) {
     } catch (const std::exception&) {
         return std::nullopt;  // msgpack reports limits, truncation and bad bytes by throwing
     }
-}
-
-bool IsValidName(const std::string& text, size_t maxBytes) {
-    if (text.empty() || text.size() > maxBytes) return false;
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    size_t n = text.size();
-    for (size_t i = 0; i < n;) {
-        unsigned c = s[i];
-        uint32_t cp;
-        size_t len;
-        if (c < 0x80) {
-            cp = c, len = 1;
-        } else if ((c & 0xE0) == 0xC0) {
-            cp = c & 0x1F, len = 2;
-        } else if ((c & 0xF0) == 0xE0) {
-            cp = c & 0x0F, len = 3;
-        } else if ((c & 0xF8) == 0xF0) {
-            cp = c & 0x07, len = 4;
-        } else {
-            return false;
-        }
-        if (i + len > n) return false;
-        for (size_t k = 1; k < len; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (s[i + k] & 0x3F);
-        }
-        static const uint32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMinForLength[len]) return false;           // overlong
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return false;  // control characters
-        i += len;
-    }
-    return true;
 }
 
 }  // namespace hf::net

@@ -17,7 +17,9 @@ using Bytes = std::vector<uint8_t>;
 Bytes Encode(const Message& message);
 // Empty when the bytes are not exactly one well-formed message.
 std::optional<Message> Decode(const uint8_t* data, size_t size);
-inline std::optional<Message> Decode(const Bytes& bytes) { return Decode(bytes.data(), bytes.size()); }
+inline std::optional<Message> Decode(const Bytes& bytes) {
+    return Decode(bytes.data(), bytes.size());
+}
 
 // True for UTF-8 of 1 to maxBytes bytes without control characters (C0, DEL or C1).
 bool IsValidName(const std::string& text, size_t maxBytes);

@@ -28,7 +28,9 @@ struct PlayerArg {
 };
 using NetArg = std::variant<bool, int32_t, float, std::string, PlayerArg>;
 enum class ArgType : uint8_t { Bool, Int, Float, String, Player };
-inline ArgType TypeOf(const NetArg& a) { return static_cast<ArgType>(a.index()); }
+inline ArgType TypeOf(const NetArg& a) {
+    return static_cast<ArgType>(a.index());
+}
 
 // Why a request was refused; the text beside it says it for people.
 enum class RefusalCode : int32_t {
@@ -156,7 +158,7 @@ struct Joined {
     bool open = true;
     bool visible = true;
     PlayerId master = 0;
-    int32_t level = -1;  // the level the master loaded last, -1 for none
+    int32_t level = -1;                // the level the master loaded last, -1 for none
     std::vector<PlayerEntry> players;  // in join order
     std::vector<ObjectEntry> objects;
 };
@@ -217,16 +219,18 @@ struct Redirect {
 };
 
 // The order of this list is the wire's type number; append only, and raise kProtocolVersion.
-using Message = std::variant<Hello, JoinLobby, CreateRoom, JoinRoom, LeaveRoom, SetProperties, SetRoomFlags,
-                             CallRequest, LoadLevelRequest, CreateObject, MoveObject, DestroyObject,
-                             TakeOwnership,  // the last request
-                             Welcome, Farewell, RoomList, LobbyJoined, RoomCreated, CreateFailed, JoinFailed,
-                             Joined, Left, PlayerEntered, PlayerLeft, MasterSwitched, PropertiesChanged,
-                             RequestRefused, RoomFlags, CallDelivered, LevelLoad, ObjectCreated, ObjectDestroyed,
-                             OwnerChanged, ObjectMoved, Redirect>;
+using Message =
+    std::variant<Hello, JoinLobby, CreateRoom, JoinRoom, LeaveRoom, SetProperties, SetRoomFlags, CallRequest,
+                 LoadLevelRequest, CreateObject, MoveObject, DestroyObject,
+                 TakeOwnership,  // the last request
+                 Welcome, Farewell, RoomList, LobbyJoined, RoomCreated, CreateFailed, JoinFailed, Joined, Left,
+                 PlayerEntered, PlayerLeft, MasterSwitched, PropertiesChanged, RequestRefused, RoomFlags, CallDelivered,
+                 LevelLoad, ObjectCreated, ObjectDestroyed, OwnerChanged, ObjectMoved, Redirect>;
 
 constexpr uint8_t kLastRequestType = 12;
-inline bool IsRequest(const Message& m) { return m.index() <= kLastRequestType; }
+inline bool IsRequest(const Message& m) {
+    return m.index() <= kLastRequestType;
+}
 
 // The wire type number of message kind T.
 template <class T, class V = Message>

@@ -103,6 +103,53 @@ TEST_F(LoopbackTest, ASilentPeerTimesOutAndTheRoomMovesOn) {
     EXPECT_EQ(b.Last(K::PlayerLeft)->player.nickname, "Alpha");
 }
 
+TEST(LoopbackQueues, APeerThatFallsTooFarBehindIsDroppedAndTheRoomGoesOn) {
+    rooms::RoomHostConfig config;
+    config.bindAddress = "127.0.0.1";
+    config.port = 0;
+    config.maxQueuedCommands = 64;  // a small queue, so the test needs few messages
+    config.limits.callsPerSecond = config.limits.callBurst = 10000;
+    rooms::BackgroundRoomHost host(net::DefaultRegistry(), config);
+    std::string error;
+    ASSERT_TRUE(host.Start(&error)) << error;
+    NetSettings s;
+    s.host = "127.0.0.1";
+    s.port = host.Port();
+    auto make = [&](const char* nick) {
+        Peer p{std::make_unique<NetClient>(MakeEnetTransport(s)), {}};
+        p->SetNickName(nick);
+        p->SetGameVersion("1.0.04");
+        p->Connect();
+        return p;
+    };
+    Peer talker = make("Talker");
+    Peer sleeper = make("Sleeper");
+    bool sleeping = false;
+    auto pump = [&] {
+        talker.Pump();
+        if (!sleeping) sleeper.Pump();
+    };
+    ASSERT_TRUE(WaitFor([&] { return talker->IsConnected() && sleeper->IsConnected(); }, pump));
+    talker->CreateRoom("Arena", {});
+    ASSERT_TRUE(WaitFor([&] { return talker->InRoom(); }, pump));
+    sleeper->JoinRoom("Arena");
+    ASSERT_TRUE(WaitFor([&] { return talker->Room()->players.size() == 2 && sleeper->InRoom(); }, pump));
+    sleeping = true;  // reads nothing, acknowledges nothing
+    int sent = 0;
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (int i = 0; i < 20; ++i)
+                talker->Call("RPC_ChangeReadyState", {PlayerArg{talker->LocalId()}, bool(sent++ % 2)});
+            return talker->Room()->players.size() == 1;
+        },
+        pump));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(config.timeoutMinMs))
+        << "dropped for its queue, before any timeout";
+    EXPECT_TRUE(talker->IsConnected());
+    EXPECT_EQ(talker.Last(K::PlayerLeft)->player.nickname, "Sleeper");
+}
+
 TEST_F(LoopbackTest, AnotherProtocolVersionIsRefusedWithItsReason) {
     std::unique_ptr<ClientTransport> raw = MakeEnetTransport(Settings());
     raw->Open();

@@ -61,6 +61,7 @@ bool RoomHost::Start(std::string* error) {
     }
     host_->maximumPacketSize = net::kMaxPacketBytes;
     host_->maximumWaitingData = net::kMaxWaitingBytes;
+    host_->duplicatePeers = static_cast<size_t>(config_.peersPerAddress);
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
     port_ = bound.port;

@@ -23,6 +23,9 @@ struct RoomHostConfig {
     std::string bindAddress = "0.0.0.0";
     uint16_t port = 27750;  // 0 picks a free one; Port() tells which
     int maxClients = 512;
+    // Connections from one IP address, so one machine cannot take every place (a LAN party
+    // behind one router still fits).
+    int peersPerAddress = 64;
     // A peer that acknowledges nothing for this long is gone (ENet's minimum and maximum).
     uint32_t timeoutMinMs = 3000;
     uint32_t timeoutMaxMs = 10000;

@@ -34,6 +34,7 @@ TEST(RoomLoad, DISABLED_TwoHundredClientsInThirtyFourRooms) {
     rooms::RoomHostConfig config;
     config.bindAddress = "127.0.0.1";
     config.port = 0;
+    config.peersPerAddress = kClients;  // every client comes from 127.0.0.1
     rooms::BackgroundRoomHost host(registry, config);
     std::string error;
     ASSERT_TRUE(host.Start(&error)) << error;

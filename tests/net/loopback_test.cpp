@@ -150,6 +150,29 @@ TEST(LoopbackQueues, APeerThatFallsTooFarBehindIsDroppedAndTheRoomGoesOn) {
     EXPECT_EQ(talker.Last(K::PlayerLeft)->player.nickname, "Sleeper");
 }
 
+TEST_F(LoopbackTest, OneAddressGetsOnlyItsShareOfPlaces) {
+    rooms::RoomHostConfig config = Config();
+    config.peersPerAddress = 2;
+    rooms::BackgroundRoomHost small(net::DefaultRegistry(), config);
+    std::string error;
+    ASSERT_TRUE(small.Start(&error)) << error;
+    NetSettings s = Settings();
+    s.port = small.Port();
+    s.connectTimeoutMs = 500;
+    std::vector<Peer> three;
+    for (int i = 0; i < 3; ++i) {
+        three.push_back({std::make_unique<NetClient>(MakeEnetTransport(s)), {}});
+        three.back()->SetGameVersion("1.0.04");
+        three.back()->Connect();
+    }
+    auto pump = [&] {
+        for (auto& p : three) p.Pump();
+    };
+    ASSERT_TRUE(WaitFor([&] { return three[2].Count(K::Disconnected) == 1; }, pump));
+    EXPECT_TRUE(three[0]->IsConnected());
+    EXPECT_TRUE(three[1]->IsConnected());
+}
+
 TEST_F(LoopbackTest, AnotherProtocolVersionIsRefusedWithItsReason) {
     std::unique_ptr<ClientTransport> raw = MakeEnetTransport(Settings());
     raw->Open();

@@ -30,14 +30,10 @@ void RoomService::Disconnect(ClientId id) {
     clients_.erase(it);
 }
 
-void RoomService::Forget(ClientId id) {
-    Disconnect(id);
-}
-
 void RoomService::Kick(Client& c, const std::string& reason) {
     ClientId id = c.id;
     SendTo(c, Farewell{reason});
-    Forget(id);
+    Disconnect(id);  // leaves its room as on any disconnect; `c` is gone after this
     outbox_.Drop(id, reason);
 }
 

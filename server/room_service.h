@@ -87,7 +87,6 @@ private:
     void EnterRoom(Client& c, Room& room);
     void LeaveCurrentRoom(Client& c);
     void Kick(Client& c, const std::string& reason);
-    void Forget(ClientId id);
 
     void SendTo(const Client& c, const net::Message& m, uint8_t channel = net::kReliableChannel);
     void SendToRoom(const Room& room, const net::Message& m, uint8_t channel = net::kReliableChannel,

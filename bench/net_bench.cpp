@@ -30,6 +30,7 @@ struct Crowd {
 
     Crowd() {
         limits.callsPerSecond = limits.callBurst = 1e9;  // measure the work, not the cap
+        limits.requestsPerSecond = limits.requestBurst = 1e9;
         limits.movesPerSecond = limits.moveBurst = 1e9;
         service = std::make_unique<rooms::RoomService>(net::DefaultRegistry(), out, limits);
         for (rooms::ClientId id = 1; id <= kClients; ++id) {

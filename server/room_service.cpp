@@ -46,6 +46,10 @@ void RoomService::Receive(ClientId id, uint8_t channel, const uint8_t* data, siz
     if (!c->greeted && !std::holds_alternative<Hello>(*m)) return Kick(*c, "say hello first");
     if (channel == kTransformChannel && !std::holds_alternative<MoveObject>(*m))
         return Kick(*c, "only poses travel on the transform channel");
+    bool ownCap = std::holds_alternative<CallRequest>(*m) || std::holds_alternative<CreateObject>(*m) ||
+                  std::holds_alternative<MoveObject>(*m) || std::holds_alternative<Hello>(*m);
+    if (!ownCap && !c->requests.Take(now, limits_.requestsPerSecond, limits_.requestBurst))
+        return Refuse(*c, static_cast<uint8_t>(m->index()), RefusalCode::RateLimited, "too many requests");
     Handle(*c, *m, channel, now);
 }
 

@@ -28,6 +28,9 @@ using ClientId = net::PlayerId;  // the transport's id of a connection, never re
 struct ServiceLimits {
     int maxClients = 4096;
     int maxRooms = 2048;
+    // Requests other than remote calls, creations and poses (which have their own caps): rooms,
+    // the lobby, properties, flags. Each may reach a whole room or the whole lobby.
+    double requestsPerSecond = 30, requestBurst = 60;
     double callsPerSecond = 20, callBurst = 40;
     double createsPerSecond = 8, createBurst = 16;
     double movesPerSecond = 240, moveBurst = 480;

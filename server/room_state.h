@@ -39,7 +39,7 @@ struct Client {
     Room* room = nullptr;
     net::PropertyTable properties;  // only while in a room
     int liveObjects = 0;            // objects it created that still exist
-    TokenBucket calls, creates, moves;
+    TokenBucket requests, calls, creates, moves;
 };
 
 struct NetObject {

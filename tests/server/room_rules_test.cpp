@@ -154,6 +154,20 @@ TEST_F(RoomServiceTest, RemoteCallsAreCappedPerClient) {
     EXPECT_EQ(Got<CallDelivered>(a).size(), 1u) << "the cap is per client";
 }
 
+TEST_F(RoomServiceTest, AFloodOfRoomRequestsIsCappedBeforeItReachesTheLobby) {
+    rooms::ServiceLimits limits;
+    rooms::ClientId watcher = Connect();
+    Send(watcher, JoinLobby{});
+    rooms::ClientId flooder = Connect();
+    ClearAll();
+    for (int i = 0; i < 500; ++i)
+        Send(flooder, i % 2 ? Message(LeaveRoom{}) : Message(CreateRoom{"Spam", 6, true, true, false}));
+    EXPECT_LE(Got<RoomList>(watcher).size(), size_t(limits.requestBurst));
+    EXPECT_EQ(Last<RequestRefused>(flooder).code, int32_t(RefusalCode::RateLimited));
+    EXPECT_EQ(service.ClientCount(), 2u) << "refused, not dropped";
+    ExpectInvariants();
+}
+
 TEST_F(RoomServiceTest, ObjectsComeFromRegisteredTemplatesWithIdsFromTheService) {
     rooms::ClientId a = InRoom("Arena");
     rooms::ClientId b = InRoom("Arena");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only when some are missing.
-# Uses sudo only when not already root.
+# Uses sudo only when not already root. (clang is only for the optional fuzz target of the room
+# service; the build and the tests use the default compiler.)
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libbox2d-dev libenet-dev libmsgpack-cxx-dev libtomlplusplus-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -39,6 +39,7 @@ std::string UsageText() {
            "  --dev-keys          turn on the developer keys (debug shortcuts; movement then on the arrows only)\n"
            "  --minute M          development: start a level with its clock at minute M (0-20), its tier and\n"
            "                      mini-bosses as they would stand then\n"
+           "  --server HOST:PORT  the room service for multiplayer (default: host rooms in this game)\n"
            "  --help              show this text\n";
 }
 
@@ -86,6 +87,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--minute needs a whole minute from 0 to 20"};
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
+        } else if (a == "--server") {
+            if (!value(o.server) || o.server.rfind(':') == std::string::npos || o.server.rfind(':') == 0)
+                return {std::nullopt, "--server needs HOST:PORT, e.g. 192.168.1.20:27750"};
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file name"};
         } else {

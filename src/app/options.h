@@ -32,6 +32,7 @@ struct Options {
     bool careless = false;  // the autoplayer takes the first offer shown
     int hero = 0;           // 0: keep the stored "SelectedHero"
     int startMinute = 0;    // development: a level starts with its clock at this minute
+    std::string server;     // room service as HOST:PORT; empty: host rooms in this game
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 // Runs the real executable, as a player's script or CI would.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -48,7 +49,7 @@ std::string LastLine(const std::string& text) {
 }
 
 TEST(HeadlessRunner, PrintsOneJsonLineWithTheRunsNumbers) {
-    auto dir = std::filesystem::temp_directory_path() / "hf-headless-test";
+    auto dir = std::filesystem::temp_directory_path() / ("hf-headless-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     Result r = RunGameProcess("--headless --scene 0 --seconds 1 --fixed-dt 0.02 --seed 3 --data-dir " + dir.string());
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -63,7 +64,7 @@ TEST(HeadlessRunner, PrintsOneJsonLineWithTheRunsNumbers) {
 }
 
 TEST(HeadlessRunner, WritesTheLevelsScreenshotAndGoesOnWhenItCannot) {
-    auto dir = std::filesystem::temp_directory_path() / "hf-headless-shot";
+    auto dir = std::filesystem::temp_directory_path() / ("hf-headless-shot-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     const std::string run = "--headless --scene 1 --seconds 0.1 --fixed-dt 0.02 --seed 3 --data-dir " + dir.string();
     auto png = dir / "level.png";

@@ -13,8 +13,10 @@
 //   is set aside as "<file>.corrupt" (then ".corrupt.2" up to ".corrupt.5"; the first ones are
 //   kept) and the store starts from defaults. A file that cannot be read at all (permissions,
 //   an I/O error) is reported and never written over: the session runs from defaults in memory.
-// - Saves can be coalesced (SetCoalescing): writes then wait for Flush, which the engine calls
-//   at the end of every frame, on a scene change and on shutdown, and the destructor calls too.
+// - Saves can be coalesced (SetCoalescing): writes then wait for a flush. The engine tries one at
+//   the end of every frame (FlushIfFree: skipped while another process is saving, so a frame
+//   never waits) and makes sure of one (Flush) on a scene change and on shutdown; the
+//   destructor flushes too.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -79,8 +81,12 @@ public:
 
     // With coalescing on, writes are kept until Flush (one save for many keys in a frame).
     void SetCoalescing(bool on) { coalescing_ = on; }
-    // Saves the changes not saved yet; does nothing when there are none.
+    // Saves the changes not saved yet; does nothing when there are none. Waits for another
+    // process's save to finish.
     void Flush();
+    // The same, unless another process holds the folder's lock right now: then the changes
+    // stay pending and false is returned (a frame never waits for another process).
+    bool FlushIfFree();
     bool HasUnsavedChanges() const { return !changes_.empty(); }
 
     const std::string& Path() const { return path_; }
@@ -112,6 +118,7 @@ private:
     Loaded LoadLocked(SettingsValues& into);
     bool SetAsideLocked(const std::string& why);
     void ApplyChanges(SettingsValues& onto) const;
+    bool Save(bool wait);
     void RemoveStaleTempFilesLocked() const;
     bool WriteLocked(const std::string& text, int folderFd);
     void Changed();

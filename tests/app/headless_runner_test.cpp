@@ -1,5 +1,6 @@
 // Runs the real executable, as a player's script or CI would.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,7 +75,9 @@ TEST(HeadlessRunner, WritesTheLevelsScreenshotAndGoesOnWhenItCannot) {
     EXPECT_GT(std::filesystem::file_size(png), 10000u) << "a whole frame, not a blank one";
 
     // A screenshot that cannot be written is a failed run (exit 1), after the run's numbers.
-    const std::string unwritable[] = {"/nonexistent-folder/level.png", "/dev/full", dir.string()};
+    const std::string fifo = (dir / "reader-less.png").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // nobody reads it: writing must fail, not wait
+    const std::string unwritable[] = {"/nonexistent-folder/level.png", "/dev/full", dir.string(), fifo};
     for (const std::string& target : unwritable) {
         Result r = RunGameProcess(run + " --screenshot " + target);
         EXPECT_EQ(r.exitCode, 1) << target;
@@ -101,6 +104,12 @@ TEST(HeadlessRunner, ARunTooLongOrWithAFrameTooShortIsRefusedWithExitTwo) {
     for (const char* fine :
          {"--headless --seconds 86400", "--headless --seconds 900 --fixed-dt 0.0001", "--headless --seconds 0"})
         EXPECT_TRUE(ParseOptions(Split(fine)).options) << fine;
+}
+
+TEST(Options, AnUnknownOptionIsShownEscaped) {
+    ParseResult r = ParseOptions({"--\x1b[2Jx"});
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.error, "unknown option '--\\x1b[2Jx'");
 }
 
 TEST(FrameStatsTest, ShortRunsAreExactAndLongOnesStayInBoundedMemory) {

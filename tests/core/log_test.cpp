@@ -2,6 +2,7 @@
 #include "platform/core/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -34,6 +35,19 @@ TEST(LogFile, KeepsTheLastFewFilesEachCapped) {
     }
     EXPECT_FALSE(fs::exists(path + "." + std::to_string(Log::kKeptLogs + 1)));
     fs::remove_all(dir);
+}
+
+TEST(LogFile, AFifoInThePlaceOfTheLogIsLeftAloneInsteadOfBlocking) {
+    fs::path fifo = fs::temp_directory_path() / ("hf-log-fifo-" + std::to_string(getpid()));
+    fs::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    Log::SetQuiet(true);
+    Log::SetFile(fifo.string());  // opening a FIFO for writing would wait for a reader
+    Log::Info("still running");
+    Log::SetFile({});
+    Log::SetQuiet(false);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    fs::remove(fifo);
 }
 
 TEST(LogFile, ControlCharactersInAMessageAreEscaped) {

@@ -1,6 +1,8 @@
 #include "platform/core/log.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <set>
@@ -50,11 +52,19 @@ std::string Printable(std::string_view message) {
     return out;
 }
 
+// Appends to the log file, which must be a regular file: a FIFO or a device in its place
+// would block or swallow the log, so it is left alone and the log goes to stderr only.
 void Open() {
-    g_file = std::fopen(g_path.c_str(), "a");
+    g_file = nullptr;
     g_written = 0;
+    int fd = ::open(g_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0) return;
     struct stat st {};
-    if (g_file && ::stat(g_path.c_str(), &st) == 0) g_written = size_t(st.st_size);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !(g_file = ::fdopen(fd, "a"))) {
+        ::close(fd);
+        return;
+    }
+    g_written = size_t(st.st_size);
 }
 
 // hordefall.log -> .1 -> .2 ... ; the oldest beyond kKeptLogs is dropped.
@@ -89,7 +99,7 @@ void SetFile(const std::string& path) {
     g_path = path;
     if (path.empty()) return;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && size_t(st.st_size) >= kMaxLogBytes) Rotate();
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) >= kMaxLogBytes) Rotate();
     Open();
     if (!g_file) Write(Level::Warning, "cannot open log file " + path);
 }

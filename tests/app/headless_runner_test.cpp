@@ -23,8 +23,9 @@ struct Result {
     std::string out;
 };
 
-Result RunGameProcess(const std::string& args) {
-    std::string cmd = std::string(HF_BINARY_DIR) + "/hordefall " + args + " 2>/dev/null";
+// `args` follow the game's path, or (withBinary false) form the whole command.
+Result RunGameProcess(const std::string& args, bool withBinary = true) {
+    std::string cmd = (withBinary ? std::string(HF_BINARY_DIR) + "/hordefall " : std::string()) + args + " 2>/dev/null";
     Result r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -88,6 +89,27 @@ TEST(HeadlessRunner, WritesTheLevelsScreenshotAndGoesOnWhenItCannot) {
     EXPECT_NE(text.find("screenshot /dev/full not written: write failed: No space left on device"), std::string::npos)
         << "the log says why";
     std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessRunner, ASettingsFileThatIsOddStartsTheGameAndLosesNothing) {
+    namespace fs = std::filesystem;
+    auto dir = fs::temp_directory_path() / ("hf-headless-store-" + std::to_string(getpid()));
+    const std::string run = "--headless --scene 0 --seconds 0.1 --hero 3 --seed 1 --data-dir " + dir.string();
+    // A FIFO would hang the start if it were opened: it is set aside and a good file written.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(mkfifo((dir / "settings.txt").c_str(), 0600), 0);
+    EXPECT_EQ(RunGameProcess("timeout 60 " + std::string(HF_BINARY_DIR) + "/hordefall " + run, false).exitCode, 0);
+    EXPECT_TRUE(fs::is_fifo(dir / "settings.txt.corrupt"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "settings.txt"));
+    // A file that cannot be read (an I/O error) is never written over, though the run sets a hero.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::create_symlink("/proc/self/mem", dir / "settings.txt");
+    EXPECT_EQ(RunGameProcess(run).exitCode, 0);
+    EXPECT_TRUE(fs::is_symlink(dir / "settings.txt"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "settings.txt.corrupt")));
+    fs::remove_all(dir);
 }
 
 TEST(HeadlessRunner, ARunTooLongOrWithAFrameTooShortIsRefusedWithExitTwo) {

@@ -192,6 +192,14 @@ TEST_F(StoreFolder, GoldCreditsSaturateInsteadOfWrapping) {
     EXPECT_EQ(SettingsStore(path).Get(saved::Gold), INT32_MAX);
 }
 
+TEST_F(StoreFolder, TwoPurchasesAtOnceNeverTakeGoldBelowZero) {
+    { SettingsStore(path).SetInt("Gold", 100); }
+    SettingsStore menu(path), other(path);  // both saw 100 and both buy for 80
+    menu.Add(saved::Gold, -80);
+    other.Add(saved::Gold, -80);
+    EXPECT_EQ(SettingsStore(path).GetInt("Gold"), 0);
+}
+
 TEST_F(StoreFolder, TwoProcessesWritingAtOnceLoseNothingAndDamageNothing) {
     constexpr int kAdds = 60;
     pid_t children[2];

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -205,20 +206,22 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
     Changed();
 }
 
-void SettingsStore::AddInt(std::string_view key, int64_t delta, int32_t base) {
+void SettingsStore::AddInt(std::string_view key, int64_t delta, int32_t base, int32_t lo, int32_t hi) {
     if (!ValidSettingsKey(key)) {
         Log::Error("refused to store a setting under the malformed key '", Escaped(key), "'");
         return;
     }
     if (delta == 0) return;
     int32_t now = GetInt(key, base);
-    values_.ints[std::string(key)] = SaturatedInt(SaturatedSum(now, delta));
+    values_.ints[std::string(key)] = std::clamp(SaturatedInt(SaturatedSum(now, delta)), lo, hi);
     auto [it, added] = changes_.try_emplace(IntSlot(key));
     Change& c = it->second;
     if (added) {
         c.kind = Change::AddInt;
         c.delta = delta;
         c.base = base;
+        c.lo = lo;
+        c.hi = hi;
     } else if (c.kind == Change::AddInt) {
         c.delta = SaturatedSum(c.delta, delta);
     } else {
@@ -245,7 +248,7 @@ void SettingsStore::ApplyChanges(SettingsValues& onto) const {
             case Change::AddInt: {
                 auto it = onto.ints.find(key);
                 int32_t onDisk = it == onto.ints.end() ? c.base : it->second;
-                onto.ints[key] = SaturatedInt(SaturatedSum(onDisk, c.delta));
+                onto.ints[key] = std::clamp(SaturatedInt(SaturatedSum(onDisk, c.delta)), c.lo, c.hi);
                 break;
             }
         }

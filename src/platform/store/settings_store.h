@@ -44,9 +44,9 @@ public:
     void SetInt(std::string_view key, int32_t value);
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     void SetFloat(std::string_view key, float value);
-    // Adds to the stored integer (a missing key counts as `base`), saturating at the 32-bit
-    // limits; a save applies the sum to the value on disk, not to this process's copy.
-    void AddInt(std::string_view key, int64_t delta, int32_t base = 0);
+    // Adds to the stored integer (a missing key counts as `base`), saturating at `lo` and `hi`;
+    // a save applies the sum to the value on disk, not to this process's copy.
+    void AddInt(std::string_view key, int64_t delta, int32_t base = 0, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
     bool HasKey(std::string_view key) const;
 
     // Typed keys carry their own default, and may carry a valid range (`minValue`,
@@ -76,7 +76,10 @@ public:
     }
     template <class Key>
     void Add(const Key& key, int64_t delta) {
-        AddInt(key.name, delta, key.defaultValue);
+        if constexpr (requires { key.minValue; })
+            AddInt(key.name, delta, key.defaultValue, key.minValue, key.maxValue);
+        else
+            AddInt(key.name, delta, key.defaultValue);
     }
 
     // With coalescing on, writes are kept until Flush (one save for many keys in a frame).
@@ -112,6 +115,7 @@ private:
         float floatValue = 0;
         int64_t delta = 0;
         int32_t base = 0;
+        int32_t lo = INT32_MIN, hi = INT32_MAX;
     };
     enum class Loaded { Ok, Fresh, SetAside, Unreadable };
 

@@ -267,6 +267,7 @@ bool SettingsStore::Save(bool wait) {
     if (changes_.empty() || lastSaveFailed_) return true;  // a failed save waits for the next change
     if (path_.empty()) {
         changes_.clear();
+        ++saves_;
         return true;
     }
     if (unreadable_) {
@@ -301,6 +302,7 @@ bool SettingsStore::Save(bool wait) {
     if (!WriteLocked(text, lock.Fd())) return true;
     values_ = std::move(merged);
     changes_.clear();
+    ++saves_;
     return true;
 }
 

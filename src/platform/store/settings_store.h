@@ -91,6 +91,8 @@ public:
     // stay pending and false is returned (a frame never waits for another process).
     bool FlushIfFree();
     bool HasUnsavedChanges() const { return !changes_.empty(); }
+    // Saves done so far (for a store without a file: batches of changes taken).
+    int64_t SaveCount() const { return saves_; }
 
     const std::string& Path() const { return path_; }
     // True when the last load found a damaged file and set it aside.
@@ -135,6 +137,7 @@ private:
     bool recovered_ = false;
     bool unreadable_ = false;
     bool lastSaveFailed_ = false;
+    int64_t saves_ = 0;
 };
 
 }  // namespace hf

@@ -4,7 +4,7 @@
 // after its save returned. Every few milliseconds one of them is killed with SIGKILL (wherever it
 // is: writing the temp file, syncing, renaming) and restarted; after each kill the file must
 // read undamaged, hold each writer's last confirmed count or a later one, and hold at least as
-// much gold as was confirmed.
+// much gold as was confirmed. 600 kills take about 40 seconds.
 //
 //   hordefall_store_check [--kills N] [--dir FOLDER] [--seed S]
 //
@@ -44,6 +44,7 @@ struct Writer {
         store.Flush();
         if (store.HasUnsavedChanges()) _exit(3);  // a failed save: not confirmed, and a fault
         if (write(out, &i, sizeof i) != sizeof i) _exit(4);
+        usleep(2000);  // as a game saves at most once a frame; the other writer gets its turn
     }
 }
 
@@ -103,7 +104,9 @@ int main(int argc, char** argv) {
     int64_t confirmedGold = 0;
     int lost = 0, damaged = 0, faults = 0;
     for (int k = 0; k < kills; ++k) {
-        usleep(useconds_t(500 + rng() % 6000));
+        // A save syncs twice (about 10 ms on a shared disk): let both writers save a few times
+        // between kills, and kill at any point of a save.
+        usleep(useconds_t(10000 + rng() % 100000));
         int victim = int(rng() % 2);
         kill(writers[victim].pid, SIGKILL);
         int status = 0;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/core/escape.h"
+
 namespace hf {
 
 namespace {
@@ -93,7 +95,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file name"};
         } else {
-            return {std::nullopt, "unknown option '" + a + "'"};
+            return {std::nullopt, "unknown option '" + Escaped(a) + "'"};
         }
     }
     if ((o.headless || o.fixedDtGiven) && double(o.seconds) / double(o.fixedDt) > kMaxRunFrames)

@@ -1,6 +1,8 @@
 // Runs the real executable, as a player's script or CI would.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -21,8 +23,9 @@ struct Result {
     std::string out;
 };
 
-Result RunGameProcess(const std::string& args) {
-    std::string cmd = std::string(HF_BINARY_DIR) + "/hordefall " + args + " 2>/dev/null";
+// `args` follow the game's path, or (withBinary false) form the whole command.
+Result RunGameProcess(const std::string& args, bool withBinary = true) {
+    std::string cmd = (withBinary ? std::string(HF_BINARY_DIR) + "/hordefall " : std::string()) + args + " 2>/dev/null";
     Result r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -48,7 +51,7 @@ std::string LastLine(const std::string& text) {
 }
 
 TEST(HeadlessRunner, PrintsOneJsonLineWithTheRunsNumbers) {
-    auto dir = std::filesystem::temp_directory_path() / "hf-headless-test";
+    auto dir = std::filesystem::temp_directory_path() / ("hf-headless-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     Result r = RunGameProcess("--headless --scene 0 --seconds 1 --fixed-dt 0.02 --seed 3 --data-dir " + dir.string());
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -63,7 +66,7 @@ TEST(HeadlessRunner, PrintsOneJsonLineWithTheRunsNumbers) {
 }
 
 TEST(HeadlessRunner, WritesTheLevelsScreenshotAndGoesOnWhenItCannot) {
-    auto dir = std::filesystem::temp_directory_path() / "hf-headless-shot";
+    auto dir = std::filesystem::temp_directory_path() / ("hf-headless-shot-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     const std::string run = "--headless --scene 1 --seconds 0.1 --fixed-dt 0.02 --seed 3 --data-dir " + dir.string();
     auto png = dir / "level.png";
@@ -73,7 +76,9 @@ TEST(HeadlessRunner, WritesTheLevelsScreenshotAndGoesOnWhenItCannot) {
     EXPECT_GT(std::filesystem::file_size(png), 10000u) << "a whole frame, not a blank one";
 
     // A screenshot that cannot be written is a failed run (exit 1), after the run's numbers.
-    const std::string unwritable[] = {"/nonexistent-folder/level.png", "/dev/full", dir.string()};
+    const std::string fifo = (dir / "reader-less.png").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);  // nobody reads it: writing must fail, not wait
+    const std::string unwritable[] = {"/nonexistent-folder/level.png", "/dev/full", dir.string(), fifo};
     for (const std::string& target : unwritable) {
         Result r = RunGameProcess(run + " --screenshot " + target);
         EXPECT_EQ(r.exitCode, 1) << target;
@@ -84,6 +89,27 @@ TEST(HeadlessRunner, WritesTheLevelsScreenshotAndGoesOnWhenItCannot) {
     EXPECT_NE(text.find("screenshot /dev/full not written: write failed: No space left on device"), std::string::npos)
         << "the log says why";
     std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessRunner, ASettingsFileThatIsOddStartsTheGameAndLosesNothing) {
+    namespace fs = std::filesystem;
+    auto dir = fs::temp_directory_path() / ("hf-headless-store-" + std::to_string(getpid()));
+    const std::string run = "--headless --scene 0 --seconds 0.1 --hero 3 --seed 1 --data-dir " + dir.string();
+    // A FIFO would hang the start if it were opened: it is set aside and a good file written.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(mkfifo((dir / "settings.txt").c_str(), 0600), 0);
+    EXPECT_EQ(RunGameProcess("timeout 60 " + std::string(HF_BINARY_DIR) + "/hordefall " + run, false).exitCode, 0);
+    EXPECT_TRUE(fs::is_fifo(dir / "settings.txt.corrupt"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "settings.txt"));
+    // A file that cannot be read (an I/O error) is never written over, though the run sets a hero.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::create_symlink("/proc/self/mem", dir / "settings.txt");
+    EXPECT_EQ(RunGameProcess(run).exitCode, 0);
+    EXPECT_TRUE(fs::is_symlink(dir / "settings.txt"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "settings.txt.corrupt")));
+    fs::remove_all(dir);
 }
 
 TEST(HeadlessRunner, ARunTooLongOrWithAFrameTooShortIsRefusedWithExitTwo) {
@@ -100,6 +126,12 @@ TEST(HeadlessRunner, ARunTooLongOrWithAFrameTooShortIsRefusedWithExitTwo) {
     for (const char* fine :
          {"--headless --seconds 86400", "--headless --seconds 900 --fixed-dt 0.0001", "--headless --seconds 0"})
         EXPECT_TRUE(ParseOptions(Split(fine)).options) << fine;
+}
+
+TEST(Options, AnUnknownOptionIsShownEscaped) {
+    ParseResult r = ParseOptions({"--\x1b[2Jx"});
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.error, "unknown option '--\\x1b[2Jx'");
 }
 
 TEST(FrameStatsTest, ShortRunsAreExactAndLongOnesStayInBoundedMemory) {

@@ -120,6 +120,14 @@ TEST_F(NoDevice, InstallingAppliesTheStoredVolumes) {
     EXPECT_NE(audio->Clip("level_up"), nullptr);
 }
 
+TEST_F(NoDevice, StoredVolumesThatAreNotAGainReadAsTheirNearestOrFullVolume) {
+    engine.Settings().SetFloat("MusicVolume", std::numeric_limits<float>::quiet_NaN());
+    engine.Settings().SetFloat("SFXVolume", 7);
+    InstallAudio(engine, true);
+    EXPECT_EQ(Audio()->BusVolume(Bus::Music), 0) << "NaN: the default, full volume (as the options show it)";
+    EXPECT_EQ(Audio()->BusVolume(Bus::Effects), 0);
+}
+
 TEST_F(NoDevice, MeansSilenceNotAFailure) {
     const char* before = std::getenv("SDL_AUDIODRIVER");
     std::string saved = before ? before : "";

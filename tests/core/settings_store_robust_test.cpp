@@ -1,6 +1,8 @@
 // The settings store against odd files, files that are not files, and other processes writing
 // the same folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -190,6 +192,14 @@ TEST_F(StoreFolder, GoldCreditsSaturateInsteadOfWrapping) {
     EXPECT_EQ(SettingsStore(path).Get(saved::Gold), INT32_MAX);
 }
 
+TEST_F(StoreFolder, TwoPurchasesAtOnceNeverTakeGoldBelowZero) {
+    { SettingsStore(path).SetInt("Gold", 100); }
+    SettingsStore menu(path), other(path);  // both saw 100 and both buy for 80
+    menu.Add(saved::Gold, -80);
+    other.Add(saved::Gold, -80);
+    EXPECT_EQ(SettingsStore(path).GetInt("Gold"), 0);
+}
+
 TEST_F(StoreFolder, TwoProcessesWritingAtOnceLoseNothingAndDamageNothing) {
     constexpr int kAdds = 60;
     pid_t children[2];
@@ -247,6 +257,19 @@ TEST_F(StoreFolder, CoalescedWritesWaitForTheFlushAndAreSavedOnce) {
     SettingsStore after(path);
     EXPECT_EQ(after.Get(saved::OpenedLevels), 2);
     EXPECT_EQ(after.Get(saved::BarentIsOpen), 1);
+}
+
+TEST_F(StoreFolder, AFrameDoesNotWaitForAnotherProcessesSave) {
+    SettingsStore s(path);
+    s.SetCoalescing(true);
+    s.SetInt("Gold", 9);
+    int other = open(dir.c_str(), O_RDONLY | O_DIRECTORY);  // another process, mid-save
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    EXPECT_FALSE(s.FlushIfFree());
+    EXPECT_TRUE(s.HasUnsavedChanges()) << "kept for the next frame";
+    close(other);
+    EXPECT_TRUE(s.FlushIfFree());
+    EXPECT_EQ(SettingsStore(path).GetInt("Gold"), 9);
 }
 
 TEST_F(StoreFolder, TheEngineSavesAtTheEndOfTheFrameAndOnShutdown) {

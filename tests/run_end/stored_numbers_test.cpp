@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "hero/char_health.h"
+#include "menus/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/ui/text.h"
 #include "progression/run_fixture.h"
@@ -33,6 +34,20 @@ TEST_F(StoredNumbers, GoldNearTheLimitSaturatesInTheTallyAndTheSave) {
               "2147483600+" + std::to_string(end->totalGainedGoldAfterMultiplier) + "=" + std::to_string(INT_MAX));
     end->TurnToMenuButton(1);
     EXPECT_EQ(engine.Settings().GetInt("Gold"), INT_MAX);
+}
+
+TEST_F(StoredNumbers, AVictorysUnlocksAreSavedOnceAtTheEndOfTheFrame) {
+    StartLevel(2);  // Mira: a first-level victory writes seven keys
+    end->GameSuccessfullyFinished();
+    for (int i = 0; i < 300 && engine.Settings().Get(saved::OpenedLevels) < 2; ++i) {
+        const int64_t before = engine.Settings().SaveCount();
+        Step();
+        if (engine.Settings().Get(saved::OpenedLevels) == 2)
+            EXPECT_EQ(engine.Settings().SaveCount(), before + 1) << "one save for the frame's writes";
+    }
+    EXPECT_EQ(engine.Settings().Get(saved::OpenedLevels), 2);
+    EXPECT_EQ(engine.Settings().Get(saved::BarentIsOpen), 1);
+    EXPECT_FALSE(engine.Settings().HasUnsavedChanges());
 }
 
 TEST_F(StoredNumbers, TheHerosRunGoldSaturates) {

@@ -12,9 +12,14 @@ void InstallAudio(Engine& engine, bool headless) {
     config.soundDir = AssetPath("sounds");
     config.musicDir = AssetPath("music");
     AudioSystem& audio = engine.AddModule(std::make_unique<AudioSystem>(config));
-    // The options panel stores linear gains; the buses take decibels.
-    audio.SetFloat("MusicVolume", GainToDecibels(engine.Settings().GetFloat("MusicVolume", 1)));
-    audio.SetFloat("SFXVolume", GainToDecibels(engine.Settings().GetFloat("SFXVolume", 1)));
+    // The options panel stores linear gains, 0 to 1 (a NaN from a damaged file reads as full
+    // volume, as the panel shows it); the buses take decibels.
+    struct Gain {
+        std::string_view name;
+        float defaultValue = 1, minValue = 0, maxValue = 1;
+    };
+    audio.SetFloat("MusicVolume", GainToDecibels(engine.Settings().Get(Gain{"MusicVolume"})));
+    audio.SetFloat("SFXVolume", GainToDecibels(engine.Settings().Get(Gain{"SFXVolume"})));
 }
 
 }  // namespace hf

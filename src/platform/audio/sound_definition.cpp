@@ -8,7 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/escape.h"
 #include "platform/core/log.h"
+#include "platform/core/safe_file.h"
 
 namespace hf {
 
@@ -18,12 +20,46 @@ namespace {
 void CheckKeys(const toml::table& table, const std::vector<std::string_view>& known, const std::string& where) {
     for (auto& [key, node] : table) {
         if (std::find(known.begin(), known.end(), key.str()) == known.end())
-            Log::Warn(where, ": unknown key \"", key.str(), "\" ignored");
+            Log::Warn(where, ": unknown key \"", Escaped(key.str()), "\" ignored");
     }
 }
 
-float Number(const toml::table& t, std::string_view key, float fallback) {
-    if (auto v = t[key].value<double>()) return float(*v);
+// Sane bounds of a definition: a clip of at most half a minute, a track of a quarter hour.
+// Beyond them the synthesizer would allocate gigabytes on its thread.
+constexpr float kMaxClipSeconds = 30;
+constexpr float kMaxTrackSeconds = 900;
+constexpr double kMaxHz = 100000;
+
+// A number with its valid range: one that is not a number, not finite or outside the range is
+// reported with its file, key and line, and the fallback is used.
+float Number(const toml::table& t, std::string_view key, float fallback, const std::string& where, double lo,
+             double hi) {
+    const toml::node* n = t.get(key);
+    if (!n) return fallback;
+    auto v = n->value<double>();
+    if (v && std::isfinite(*v) && *v >= lo && *v <= hi) return float(*v);
+    std::ostringstream why;
+    if (v)
+        why << *v << " lies outside " << lo << " to " << hi;
+    else
+        why << "a " << n->type() << " is not a number";
+    Log::Warn(where, " line ", n->source().begin.line, ": ", Escaped(key), " = ", why.str(), "; using ", fallback);
+    return fallback;
+}
+
+// The same for whole numbers.
+int Whole(const toml::table& t, std::string_view key, int fallback, const std::string& where, int lo, int hi) {
+    const toml::node* n = t.get(key);
+    if (!n) return fallback;
+    auto* v = n->as_integer();
+    if (v && v->get() >= lo && v->get() <= hi) return int(v->get());
+    std::ostringstream shown;
+    if (v)
+        shown << v->get();
+    else
+        shown << "a " << n->type();
+    Log::Warn(where, " line ", n->source().begin.line, ": ", Escaped(key), " = ", Escaped(shown.str()),
+              " is not a whole number from ", lo, " to ", hi, "; using ", fallback);
     return fallback;
 }
 
@@ -31,10 +67,15 @@ float Number(const toml::table& t, std::string_view key, float fallback) {
 std::optional<float> Pitch(const toml::table& t, std::string_view key, const std::string& where) {
     const toml::node_view<const toml::node> node = t[key];
     if (!node) return std::nullopt;
-    if (auto hz = node.value<double>()) return float(*hz);
+    if (auto hz = node.value<double>()) {
+        if (std::isfinite(*hz) && *hz >= 0 && *hz <= kMaxHz) return float(*hz);
+        Log::Warn(where, " line ", node.node()->source().begin.line, ": ", Escaped(key), " = ", *hz,
+                  " is not a frequency from 0 to 100000 Hz");
+        return std::nullopt;
+    }
     if (auto name = node.value<std::string>()) {
         if (auto f = NoteFrequency(*name)) return f;
-        Log::Warn(where, ": \"", *name, "\" is not a note");
+        Log::Warn(where, ": \"", Escaped(*name), "\" is not a note");
     }
     return std::nullopt;
 }
@@ -60,27 +101,28 @@ void ParseVoice(const toml::table& t, const std::string& where, std::vector<Synt
         if (auto w = ParseWave(*wave))
             v.wave = *w;
         else
-            Log::Warn(where, ": unknown wave \"", *wave, "\", using square");
+            Log::Warn(where, ": unknown wave \"", Escaped(*wave), "\", using square");
     }
-    v.duty = std::clamp(Number(t, "duty", v.duty), 0.01f, 0.99f);
+    v.duty = std::clamp(Number(t, "duty", v.duty, where, 0, 1), 0.01f, 0.99f);
     if (auto f = Pitch(t, "frequency", where)) v.frequency = *f;
     if (auto f = Pitch(t, "note", where)) v.frequency = *f;
     if (auto f = Pitch(t, "slide_to", where)) v.slideTo = *f;
-    if (auto semis = t["slide"].value<double>()) v.slideTo = v.frequency * std::pow(2.0f, float(*semis) / 12);
-    v.ratio = Number(t, "ratio", v.ratio);
-    v.start = std::max(0.0f, Number(t, "start", v.start));
-    v.duration = std::max(0.0f, Number(t, "duration", v.duration));
-    v.attack = std::max(0.001f, Number(t, "attack", v.attack));
-    v.decay = std::max(0.001f, Number(t, "decay", v.decay));
-    v.sustain = std::clamp(Number(t, "sustain", v.sustain), 0.0f, 1.0f);
-    v.release = std::max(0.005f, Number(t, "release", v.release));
-    v.vibratoRate = Number(t, "vibrato_rate", 0);
-    v.vibratoDepth = Number(t, "vibrato_depth", 0);
-    v.vibratoDelay = Number(t, "vibrato_delay", 0);
-    v.lowpass = std::max(0.0f, Number(t, "lowpass", 0));
-    v.lowpassTo = std::max(0.0f, Number(t, "lowpass_to", 0));
-    v.highpass = std::max(0.0f, Number(t, "highpass", 0));
-    v.volume = std::max(0.0f, Number(t, "volume", 1));
+    if (t.contains("slide")) v.slideTo = v.frequency * std::pow(2.0f, Number(t, "slide", 0, where, -96, 96) / 12);
+    v.ratio = Number(t, "ratio", v.ratio, where, 0, 64);
+    // Times in seconds, each at most 10 (the shipped sounds stay under one).
+    v.start = std::max(0.0f, Number(t, "start", v.start, where, -10, 10));
+    v.duration = std::max(0.0f, Number(t, "duration", v.duration, where, 0, 10));
+    v.attack = std::max(0.001f, Number(t, "attack", v.attack, where, 0, 10));
+    v.decay = std::max(0.001f, Number(t, "decay", v.decay, where, 0, 10));
+    v.sustain = std::clamp(Number(t, "sustain", v.sustain, where, 0, 1), 0.0f, 1.0f);
+    v.release = std::max(0.005f, Number(t, "release", v.release, where, 0, 10));
+    v.vibratoRate = Number(t, "vibrato_rate", 0, where, 0, 1000);
+    v.vibratoDepth = Number(t, "vibrato_depth", 0, where, -48, 48);
+    v.vibratoDelay = Number(t, "vibrato_delay", 0, where, 0, 10);
+    v.lowpass = std::max(0.0f, Number(t, "lowpass", 0, where, 0, kMaxHz));
+    v.lowpassTo = std::max(0.0f, Number(t, "lowpass_to", 0, where, 0, kMaxHz));
+    v.highpass = std::max(0.0f, Number(t, "highpass", 0, where, 0, kMaxHz));
+    v.volume = std::max(0.0f, Number(t, "volume", 1, where, 0, 10));
     if (v.frequency <= 0) v.frequency = 440;
     CheckKeys(t, kVoiceKeys, where);
 
@@ -89,7 +131,7 @@ void ParseVoice(const toml::table& t, const std::string& where, std::vector<Synt
         out.push_back(v);
         return;
     }
-    const float step = Number(t, "step", 0.1f);
+    const float step = Number(t, "step", 0.1f, where, 0, 10);
     const bool heldGiven = t.contains("duration");
     float at = v.start;
     for (auto& n : *notes) {
@@ -103,7 +145,7 @@ void ParseVoice(const toml::table& t, const std::string& where, std::vector<Synt
             if (!heldGiven) note.duration = step;
             out.push_back(note);
         } else if (!name || *name != ".") {
-            Log::Warn(where, ": \"", name.value_or("?"), "\" in notes is not a note");
+            Log::Warn(where, ": \"", Escaped(name.value_or("?")), "\" in notes is not a note");
         }
         at += step;
     }
@@ -114,21 +156,19 @@ std::optional<toml::table> ParseToml(std::string_view text, const std::string& w
         return toml::parse(text, where);
     } catch (const toml::parse_error& e) {
         std::ostringstream msg;
-        msg << e.description() << " (line " << e.source().begin.line << ")";
+        msg << Escaped(e.description()) << " (line " << e.source().begin.line << ")";
         Log::Error(where, ": ", msg.str());
         return std::nullopt;
     }
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("cannot read ", path);
+    FileContents file = ReadRegularFile(path, 1 << 20);
+    if (file.status != FileRead::Ok) {
+        Log::Error("cannot read ", Escaped(path), ": ", file.error);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return std::move(file.bytes);
 }
 
 std::string IdOf(const std::string& path) {
@@ -149,10 +189,10 @@ std::vector<std::string> Tokens(std::string_view text) {
 Instrument ParseInstrument(const toml::table& t, const std::string& where) {
     Instrument inst;
     inst.drum = t["drum"].value_or(false);
-    inst.octave = int(t["octave"].value_or(int64_t(4)));
-    inst.gate = std::clamp(Number(t, "gate", inst.gate), 0.05f, 1.0f);
-    inst.pan = std::clamp(Number(t, "pan", 0), -1.0f, 1.0f);
-    inst.volume = std::max(0.0f, Number(t, "level", 1));
+    inst.octave = Whole(t, "octave", inst.octave, where, -1, 9);
+    inst.gate = std::clamp(Number(t, "gate", inst.gate, where, 0, 1), 0.05f, 1.0f);
+    inst.pan = std::clamp(Number(t, "pan", 0, where, -1, 1), -1.0f, 1.0f);
+    inst.volume = std::max(0.0f, Number(t, "level", 1, where, 0, 10));
     // The voice keys may sit in the instrument itself (one voice) or in [[...voice]] layers.
     toml::table own;
     for (auto& [key, node] : t) {
@@ -185,13 +225,13 @@ bool ResolveSection(TrackDefinition& track, std::map<std::string, RawSection>& r
                     const std::string& where) {
     auto it = raw.find(name);
     if (it == raw.end()) {
-        Log::Error(where, ": there is no section \"", name, "\"");
+        Log::Error(where, ": there is no section \"", Escaped(name), "\"");
         return false;
     }
     RawSection& r = it->second;
     if (r.done) return true;
     if (r.resolving) {
-        Log::Error(where, ": section \"", name, "\" is like itself");
+        Log::Error(where, ": section \"", Escaped(name), "\" is like itself");
         return false;
     }
     r.resolving = true;
@@ -202,7 +242,7 @@ bool ResolveSection(TrackDefinition& track, std::map<std::string, RawSection>& r
         if (!ResolveSection(track, raw, *base, where)) return false;
         section = track.sections[*base];
     }
-    section.transpose = int(t["transpose"].value_or(int64_t(section.transpose)));
+    section.transpose = Whole(t, "transpose", section.transpose, at, -48, 48);
     if (auto chords = t["chords"].value<std::string>()) {
         section.chords.clear();
         const std::vector<std::string> bars = Tokens(*chords);
@@ -216,7 +256,7 @@ bool ResolveSection(TrackDefinition& track, std::map<std::string, RawSection>& r
         }
         section.bars = int(bars.size());
     }
-    if (auto bars = t["bars"].value<int64_t>()) section.bars = int(*bars);
+    section.bars = Whole(t, "bars", section.bars, at, 0, 1024);
     for (auto& [key, node] : t) {
         if (IsSectionKey(key.str())) continue;
         TrackLine line;
@@ -227,11 +267,11 @@ bool ResolveSection(TrackDefinition& track, std::map<std::string, RawSection>& r
             line.tokens = Tokens(*text);
         } else if (auto lt = node.as_table()) {
             line.tokens = Tokens((*lt)["notes"].value_or(std::string()));
-            line.stepsPerBeat = std::max(1, int((*lt)["steps"].value_or(int64_t(track.stepsPerBeat))));
-            if (auto o = (*lt)["octave"].value<int64_t>()) line.octave = int(*o);
+            line.stepsPerBeat = Whole(*lt, "steps", track.stepsPerBeat, at, 1, 16);
+            if (lt->contains("octave")) line.octave = Whole(*lt, "octave", 4, at, -1, 9);
             if (auto inst = (*lt)["instrument"].value<std::string>()) line.instrument = *inst;
         } else {
-            Log::Warn(at, ": line \"", key.str(), "\" is neither notes nor a table");
+            Log::Warn(at, ": line \"", Escaped(key.str()), "\" is neither notes nor a table");
             continue;
         }
         // A line replaces the base section's line of the same key.
@@ -293,13 +333,18 @@ std::optional<SoundDefinition> ParseSoundDefinition(std::string_view text, std::
     if (!table) return std::nullopt;
     SoundDefinition sound;
     sound.id = std::move(id);
-    sound.volume = std::clamp(Number(*table, "volume", sound.volume), 0.0f, 1.0f);
+    sound.volume = std::clamp(Number(*table, "volume", sound.volume, where, 0, 1), 0.0f, 1.0f);
     CheckKeys(*table, {"volume", "voice"}, where);
     if (auto voices = (*table)["voice"].as_array())
         for (auto& v : *voices)
             if (auto vt = v.as_table()) ParseVoice(*vt, where, sound.voices);
     if (sound.voices.empty()) {
         Log::Error(where, ": no [[voice]]; the clip is left out");
+        return std::nullopt;
+    }
+    if (!(sound.Length() <= kMaxClipSeconds)) {
+        Log::Error(where, ": the clip would last ", sound.Length(), " s, more than ", kMaxClipSeconds,
+                   "; the clip is left out");
         return std::nullopt;
     }
     return sound;
@@ -315,10 +360,10 @@ std::optional<TrackDefinition> ParseTrackDefinition(std::string_view text, std::
     TrackDefinition track;
     track.id = std::move(id);
     track.name = t["name"].value_or(track.id);
-    track.tempo = std::clamp(Number(t, "tempo", track.tempo), 30.0f, 300.0f);
-    track.beatsPerBar = std::clamp(int(t["beats_per_bar"].value_or(int64_t(4))), 1, 16);
-    track.stepsPerBeat = std::clamp(int(t["steps_per_beat"].value_or(int64_t(4))), 1, 16);
-    track.volume = std::clamp(Number(t, "volume", track.volume), 0.0f, 1.0f);
+    track.tempo = std::clamp(Number(t, "tempo", track.tempo, where, 1, 1000), 30.0f, 300.0f);
+    track.beatsPerBar = Whole(t, "beats_per_bar", 4, where, 1, 16);
+    track.stepsPerBeat = Whole(t, "steps_per_beat", 4, where, 1, 16);
+    track.volume = std::clamp(Number(t, "volume", track.volume, where, 0, 1), 0.0f, 1.0f);
     if (auto instruments = t["instrument"].as_table())
         for (auto& [name, node] : *instruments)
             if (auto it = node.as_table())
@@ -334,7 +379,7 @@ std::optional<TrackDefinition> ParseTrackDefinition(std::string_view text, std::
         for (auto& entry : *form) {
             std::string name = entry.value_or(std::string());
             if (!track.sections.count(name)) {
-                Log::Error(where, ": the form names a section \"", name, "\" that is not defined");
+                Log::Error(where, ": the form names a section \"", Escaped(name), "\" that is not defined");
                 return std::nullopt;
             }
             track.form.push_back(name);
@@ -342,6 +387,11 @@ std::optional<TrackDefinition> ParseTrackDefinition(std::string_view text, std::
     }
     if (track.Bars() == 0) {
         Log::Error(where, ": the form plays nothing; the track is left out");
+        return std::nullopt;
+    }
+    if (!(track.WrittenLength() <= kMaxTrackSeconds)) {
+        Log::Error(where, ": the form lasts ", track.WrittenLength(), " s, more than ", kMaxTrackSeconds,
+                   "; the track is left out");
         return std::nullopt;
     }
     return track;

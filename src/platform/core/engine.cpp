@@ -126,7 +126,7 @@ void Engine::Frame(float realDt) {
     scene.RunDelayedDestroys(time.deltaTime);
     scene.FlushDestroyed();
     for (auto& m : modules_) m->EndFrame();
-    settings_->Flush();
+    settings_->FlushIfFree();  // a frame never waits for another process's save
     if (pendingScene_ >= 0) {
         if (loadingFramesLeft_ > 0) {
             --loadingFramesLeft_;  // the loading frame is drawn with the old scene

@@ -1,5 +1,9 @@
 #pragma once
-// The debug log: every line goes to stderr and to a log file in the data folder.
+// The debug log: every line goes to stderr and to a log file in the data folder. The file is
+// rotated: past kMaxLogBytes it becomes "<file>.1" (the older ones move up to "<file>.3", the
+// oldest is dropped), so the log never holds more than four files of about 1 MiB each. A
+// message is written as one line with control characters escaped.
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -8,8 +12,12 @@ namespace hf::Log {
 
 enum class Level { Info, Warning, Error };
 
+inline constexpr size_t kMaxLogBytes = 1 << 20;
+inline constexpr int kKeptLogs = 3;
+
 void Write(Level level, std::string_view message);
-// Sends later lines also to this file (appended); an empty path closes it.
+// Sends later lines also to this file (appended; rotated first when it is full); an empty
+// path closes it.
 void SetFile(const std::string& path);
 // Lines are still written to the file, but stderr stays quiet (tests set this).
 void SetQuiet(bool quiet);
@@ -23,11 +31,17 @@ std::string Join(const Parts&... parts) {
     return out.str();
 }
 template <class... Parts>
-void Info(const Parts&... parts) { Write(Level::Info, Join(parts...)); }
+void Info(const Parts&... parts) {
+    Write(Level::Info, Join(parts...));
+}
 template <class... Parts>
-void Warn(const Parts&... parts) { Write(Level::Warning, Join(parts...)); }
+void Warn(const Parts&... parts) {
+    Write(Level::Warning, Join(parts...));
+}
 template <class... Parts>
-void Error(const Parts&... parts) { Write(Level::Error, Join(parts...)); }
+void Error(const Parts&... parts) {
+    Write(Level::Error, Join(parts...));
+}
 // Logs a warning once per key, e.g. a missing asset that would otherwise fill the log each frame.
 template <class... Parts>
 void WarnOnce(std::string_view key, const Parts&... parts) {

@@ -10,6 +10,10 @@ namespace hf {
 const std::string& AssetDir();
 // A path inside the assets folder, e.g. AssetPath("data/hero.toml").
 std::string AssetPath(std::string_view relative);
+// True when `relative`, a name that came from data, stays inside `folder`: not absolute, no
+// ".." part, no backslash or control character, and (following links) still under `folder`.
+// `why` says what is wrong otherwise.
+bool StaysInside(const std::string& folder, std::string_view relative, std::string* why = nullptr);
 // The fonts folder next to the executable, else the system's DejaVu folder.
 const std::string& FontDir();
 

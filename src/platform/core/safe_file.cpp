@@ -95,7 +95,8 @@ bool WriteAll(int fd, std::string_view bytes, std::string* error) {
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string* error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+    // Non-blocking: a FIFO without a reader fails at once instead of hanging the game.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0) {
         if (error) *error = Describe("cannot create the file", errno);
         return false;

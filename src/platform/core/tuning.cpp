@@ -1,13 +1,17 @@
 #include "platform/core/tuning.h"
 
+#include <toml++/toml.h>
+
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
-#include <toml++/toml.h>
 
+#include "platform/core/escape.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/safe_file.h"
 
 namespace hf {
 
@@ -27,8 +31,10 @@ struct Tuning::Impl {
                 size_t i = 0;
                 bool digits = !part.empty();
                 for (char c : part) {
-                    if (c < '0' || c > '9') digits = false;
-                    else i = i * 10 + size_t(c - '0');
+                    if (c < '0' || c > '9')
+                        digits = false;
+                    else
+                        i = i * 10 + size_t(c - '0');
                 }
                 at = digits ? a->get(i) : nullptr;
             } else {
@@ -42,15 +48,27 @@ struct Tuning::Impl {
 Tuning::Tuning() : impl_(std::make_unique<Impl>()) {}
 Tuning::~Tuning() = default;
 
+namespace {
+// Data files are a few kilobytes; a bigger one is a mistake, not tuning.
+constexpr size_t kMaxDataFileBytes = 4 << 20;
+
+void ReportParseError(const std::string& name, const toml::parse_error& e) {
+    Log::Error("data file ", Escaped(name), " line ", e.source().begin.line, ": ", Escaped(e.description()),
+               "; using built-in defaults");
+}
+}  // namespace
+
 std::unique_ptr<Tuning> Tuning::FromText(std::string_view text, std::string name) {
     std::unique_ptr<Tuning> t(new Tuning());
     t->name_ = std::move(name);
     try {
         t->impl_->table = toml::parse(text, t->name_);
         t->ok_ = true;
+        // A file with nothing in it is most likely a mistake (a failed copy, a wrong name).
+        if (t->impl_->table.empty())
+            Log::Warn("data file ", Escaped(t->name_), " is empty; every value takes its built-in default");
     } catch (const toml::parse_error& e) {
-        Log::Error("data file ", t->name_, " line ", e.source().begin.line, ": ", e.description(),
-                   "; using built-in defaults");
+        ReportParseError(t->name_, e);
     }
     return t;
 }
@@ -60,43 +78,41 @@ const Tuning& Tuning::Load(std::string_view relativePath) {
     auto it = cache.find(relativePath);
     if (it != cache.end()) return *it->second;
     std::string path = AssetPath(relativePath);
-    std::unique_ptr<Tuning> t(new Tuning());
-    t->name_ = path;
-    try {
-        t->impl_->table = toml::parse_file(path);
-        t->ok_ = true;
-    } catch (const toml::parse_error& e) {
-        if (!e.source().begin) {
-            Log::Error("data file ", path, " cannot be read (", e.description(), "); using built-in defaults");
-        } else {
-            Log::Error("data file ", path, " line ", e.source().begin.line, ": ", e.description(),
-                       "; using built-in defaults");
-        }
+    std::unique_ptr<Tuning> t;
+    std::string why;
+    if (!StaysInside(AssetDir(), relativePath, &why)) {
+        Log::Error("data file ", Escaped(relativePath), " is not inside the assets folder (", why,
+                   "); using built-in defaults");
+    } else if (FileContents file = ReadRegularFile(path, kMaxDataFileBytes); file.status != FileRead::Ok) {
+        Log::Error("data file ", Escaped(path), " cannot be read (", file.error, "); using built-in defaults");
+    } else {
+        t = FromText(file.bytes, path);
+    }
+    if (!t) {
+        t.reset(new Tuning());
+        t->name_ = path;
     }
     return *cache.emplace(std::string(relativePath), std::move(t)).first->second;
-}
-
-float Tuning::Float(std::string_view key, float def) const {
-    const toml::node* n = impl_->Find(key);
-    if (!n) return def;
-    if (auto v = n->value<double>()) return float(*v);
-    return def;
 }
 
 namespace {
 
 // Reports a rejected value once per file and key, so a bad number read every frame does not
-// flood the log.
-void ReportRejected(const std::string& file, std::string_view key, const toml::node& n, const std::string& why) {
+// flood the log. The value is shown escaped: a data file is outside input.
+void ReportRejected(const std::string& file, std::string_view key, const toml::node& n, const std::string& why,
+                    const char* then = "using the default") {
     static std::set<std::string, std::less<>> reported;
     std::string id = file + "#" + std::string(key);
     if (!reported.insert(id).second) return;
     std::ostringstream value;
-    if (auto* t = n.as_table()) value << "a table";
-    else if (auto* a = n.as_array()) value << "an array";
-    else n.visit([&](auto&& v) { value << v; });
-    Log::Warn("data file ", file, " line ", n.source().begin.line, ": ", key, " = ", value.str(), " ", why,
-              "; using the default");
+    if (n.as_table())
+        value << "a table";
+    else if (n.as_array())
+        value << "an array";
+    else
+        n.visit([&](auto&& v) { value << v; });
+    Log::Warn("data file ", Escaped(file), " line ", n.source().begin.line, ": ", Escaped(key), " = ",
+              Escaped(value.str()), " ", why, "; ", then);
 }
 
 }  // namespace
@@ -109,7 +125,11 @@ float Tuning::Float(std::string_view key, float def, ValidRange<float> range) co
         ReportRejected(name_, key, *n, "is not a number");
         return def;
     }
-    if (!std::isfinite(*v) || *v < double(range.min) || *v > double(range.max)) {
+    if (!std::isfinite(*v)) {
+        ReportRejected(name_, key, *n, "is not a finite number");
+        return def;
+    }
+    if (*v < double(range.min) || *v > double(range.max)) {
         std::ostringstream why;
         why << "lies outside " << range.min << " to " << range.max;
         ReportRejected(name_, key, *n, why.str());
@@ -135,40 +155,68 @@ int Tuning::Int(std::string_view key, int def, ValidRange<int> range) const {
     return int(v->get());
 }
 
+// Reads without a range still refuse what no number may be: a value of another kind, NaN, an
+// infinity, or a whole number beyond 32 bits.
+float Tuning::Float(std::string_view key, float def) const {
+    return Float(key, def, {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()});
+}
+
 int Tuning::Int(std::string_view key, int def) const {
-    const toml::node* n = impl_->Find(key);
-    if (!n) return def;
-    if (auto v = n->as_integer()) return int(v->get());
-    return def;
+    return Int(key, def, {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()});
 }
 
 bool Tuning::Bool(std::string_view key, bool def) const {
     const toml::node* n = impl_->Find(key);
-    if (auto* b = n ? n->as_boolean() : nullptr) return b->get();
+    if (!n) return def;
+    if (auto* b = n->as_boolean()) return b->get();
+    ReportRejected(name_, key, *n, "is not true or false");
     return def;
 }
 
 std::string Tuning::String(std::string_view key, std::string_view def) const {
     const toml::node* n = impl_->Find(key);
-    if (auto* s = n ? n->as_string() : nullptr) return s->get();
+    if (!n) return std::string(def);
+    if (auto* s = n->as_string()) return s->get();
+    // A key may hold a text or a table (`miniBosses = "off"` or `{ timer = 25 }`): reading it as
+    // a text then asks which one it is. Any other kind is a mistake.
+    if (!n->as_table()) ReportRejected(name_, key, *n, "is not a text");
     return std::string(def);
 }
 
 std::vector<float> Tuning::Floats(std::string_view key) const {
     std::vector<float> out;
     const toml::node* n = impl_->Find(key);
-    if (auto* a = n ? n->as_array() : nullptr)
-        for (auto& e : *a)
-            if (auto v = e.value<double>()) out.push_back(float(*v));
+    if (!n) return out;
+    auto* a = n->as_array();
+    if (!a) {
+        ReportRejected(name_, key, *n, "is not a list of numbers");
+        return out;
+    }
+    for (size_t i = 0; i < a->size(); ++i) {
+        auto v = (*a)[i].value<double>();
+        if (v && std::isfinite(*v) && std::fabs(*v) <= double(std::numeric_limits<float>::max()))
+            out.push_back(float(*v));
+        else
+            ReportRejected(name_, std::string(key) + "." + std::to_string(i), (*a)[i], "is not a number", "left out");
+    }
     return out;
 }
 
 std::vector<std::string> Tuning::Strings(std::string_view key) const {
     std::vector<std::string> out;
     const toml::node* n = impl_->Find(key);
-    if (auto* a = n ? n->as_array() : nullptr)
-        for (auto& e : *a)
-            if (auto* s = e.as_string()) out.push_back(s->get());
+    if (!n) return out;
+    auto* a = n->as_array();
+    if (!a) {
+        ReportRejected(name_, key, *n, "is not a list of texts");
+        return out;
+    }
+    for (size_t i = 0; i < a->size(); ++i) {
+        if (auto* s = (*a)[i].as_string())
+            out.push_back(s->get());
+        else
+            ReportRejected(name_, std::string(key) + "." + std::to_string(i), (*a)[i], "is not a text", "left out");
+    }
     return out;
 }
 
@@ -186,6 +234,8 @@ size_t Tuning::Count(std::string_view key) const {
     return a ? a->size() : 0;
 }
 
-bool Tuning::Has(std::string_view key) const { return impl_->Find(key) != nullptr; }
+bool Tuning::Has(std::string_view key) const {
+    return impl_->Find(key) != nullptr;
+}
 
 }  // namespace hf

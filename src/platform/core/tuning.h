@@ -5,10 +5,14 @@
 //   float maxHealth = hero.Float("hero.maxHealth", 100, {1, 100000});
 //
 // A read with a range rejects a value that is not a finite number or lies outside [min, max]:
-// it is reported once (file, key, line and the value read) and the default is used.
+// it is reported once (file, key, line and the value read, escaped) and the default is used.
+// Every other read reports a value of the wrong kind the same way (a text where a number or a
+// flag belongs, a number where a text belongs (a table there is a choice, not a mistake), NaN or an infinity, a whole
+// number beyond 32 bits); list reads leave such entries out.
 //
-// A missing or malformed file logs one clear message (file and line) and every read returns
-// its default, so the game still starts.
+// A missing, malformed, empty or oversized file (over 4 MiB, or not a regular file) logs one
+// clear message and every read returns its default, so the game still starts. A path that
+// leads out of the assets folder is refused.
 #include <memory>
 #include <string>
 #include <string_view>

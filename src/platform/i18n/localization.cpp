@@ -5,14 +5,36 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/core/escape.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/safe_file.h"
 #include "platform/i18n/localized_text.h"
 
 namespace hf {
 
 namespace {
 Localization* g_localization = nullptr;
+constexpr size_t kMaxTableBytes = 1 << 20;
+
+// A language code names its table file "lang/<code>.toml": letters, digits, '-' and '_' only,
+// so a code from languages.toml cannot reach outside lang/.
+bool IsLanguageCode(std::string_view code) {
+    if (code.empty() || code.size() > 16) return false;
+    for (char c : code)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+            return false;
+    return true;
+}
+
+// Parses a table file read as a bounded regular file (a FIFO or a huge file cannot stall the start).
+toml::table ParseTable(const std::string& path, std::string_view shown) {
+    FileContents file = ReadRegularFile(path, kMaxTableBytes);
+    if (file.status != FileRead::Ok)
+        throw toml::parse_error(("cannot be read: " + file.error).c_str(), toml::source_region{});
+    return toml::parse(file.bytes, std::string(shown));
+}
+
 std::string Key(std::string_view table, std::string_view id) {
     std::string k(table);
     k += '\x1f';
@@ -26,12 +48,21 @@ Localization::Localization(std::string dir) {
     if (dir.empty()) dir = AssetPath("lang");
     std::vector<std::string> codes;
     try {
-        toml::table list = toml::parse_file(dir + "/languages.toml");
+        toml::table list = ParseTable(dir + "/languages.toml", "lang/languages.toml");
         if (auto* arr = list["languages"].as_array())
-            for (auto& c : *arr)
-                if (auto s = c.value<std::string>()) codes.push_back(*s);
+            for (auto& c : *arr) {
+                auto s = c.value<std::string>();
+                std::string why;
+                if (!s || !IsLanguageCode(*s) || !StaysInside(dir, *s + ".toml", &why)) {
+                    error_ = "lang/languages.toml: line " + std::to_string(c.source().begin.line) + ": " +
+                             (s ? "'" + Escaped(*s) + "'" : std::string("an entry")) +
+                             " is not a language code naming a table inside lang/";
+                    break;
+                }
+                codes.push_back(*s);
+            }
     } catch (const toml::parse_error& e) {
-        error_ = "lang/languages.toml: " + std::string(e.description());
+        error_ = "lang/languages.toml: " + Escaped(e.description());
     }
     if (codes.empty() && error_.empty()) error_ = "lang/languages.toml lists no languages";
     for (const std::string& code : codes)
@@ -56,9 +87,9 @@ bool Localization::LoadLanguage(const std::string& dir, const std::string& code)
     std::string file = "lang/" + code + ".toml";
     toml::table doc;
     try {
-        doc = toml::parse_file(dir + "/" + code + ".toml");
+        doc = ParseTable(dir + "/" + code + ".toml", file);
     } catch (const toml::parse_error& e) {
-        error_ = file + ": line " + std::to_string(e.source().begin.line) + ": " + std::string(e.description());
+        error_ = file + ": line " + std::to_string(e.source().begin.line) + ": " + Escaped(e.description());
         return false;
     }
     Language lang{code, doc["name"].value_or(code)};
@@ -69,8 +100,8 @@ bool Localization::LoadLanguage(const std::string& dir, const std::string& code)
         for (auto& [id, line] : *table) {
             auto text = line.value<std::string>();
             if (!text) {
-                error_ = file + ": line " + std::to_string(line.source().begin.line) + ": line '" +
-                         std::string(id.str()) + "' of [" + std::string(tableName.str()) + "] is not a string";
+                error_ = file + ": line " + std::to_string(line.source().begin.line) + ": line '" + Escaped(id.str()) +
+                         "' of [" + Escaped(tableName.str()) + "] is not a string";
                 return false;
             }
             lines[Key(tableName.str(), id.str())] = *text;

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/escape.h"
 #include "platform/core/log.h"
+#include "platform/core/safe_file.h"
 
 namespace hf {
 
@@ -113,7 +115,8 @@ void SpriteAtlas::MakeGenerated() {
 bool SpriteAtlas::Add(const std::vector<SpriteDef>& defs, std::string* error) {
     for (const SpriteDef& d : defs) {
         if (auto it = byName_.find(d.name); it != byName_.end()) {
-            if (error) *error = d.origin + ": sprite '" + d.name + "' is already defined at " + it->second->origin;
+            if (error)
+                *error = d.origin + ": sprite '" + Escaped(d.name) + "' is already defined at " + it->second->origin;
             return false;
         }
         Sprite s;
@@ -154,16 +157,15 @@ bool SpriteAtlas::LoadDirectory(const std::string& dir, std::string* error) {
         if (it->is_regular_file() && it->path().extension() == ".sprite") files.push_back(it->path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            if (error) *error = file.string() + ": cannot be read";
+        // A sprite file is a few kilobytes; 4 MiB of pixels would already be 32 MB of atlas.
+        FileContents text = ReadRegularFile(file.string(), 4 << 20);
+        if (text.status != FileRead::Ok) {
+            if (error) *error = Escaped(file.string()) + ": cannot be read (" + text.error + ")";
             return false;
         }
-        std::stringstream text;
-        text << in.rdbuf();
         std::string shown = fs::relative(file, dir, ec).string();
         if (ec) shown = file.string();
-        if (!AddText(text.str(), "sprites/" + shown, error)) return false;
+        if (!AddText(text.bytes, "sprites/" + Escaped(shown), error)) return false;
     }
     return true;
 }
@@ -176,7 +178,7 @@ const Sprite* SpriteAtlas::Find(std::string_view name) const {
 const Sprite& SpriteAtlas::Get(std::string_view name) const {
     if (const Sprite* s = Find(name)) return *s;
     if (!name.empty())
-        Log::WarnOnce(std::string("missing sprite ") + std::string(name), "no sprite named '", name,
+        Log::WarnOnce(std::string("missing sprite ") + std::string(name), "no sprite named '", Escaped(name),
                       "'; drawing the placeholder");
     return *placeholder_;
 }

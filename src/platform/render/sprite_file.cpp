@@ -2,9 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <optional>
 
+#include "platform/core/escape.h"
 #include "platform/core/log.h"
 
 namespace hf {
@@ -98,7 +100,7 @@ private:
             if (!FinishSprite()) return false;
             if (w.size() != 2) return Fail("'sprite' needs exactly one name");
             for (auto& d : done_)
-                if (d.name == w[1]) return Fail("sprite '", w[1], "' is defined twice in this file");
+                if (d.name == w[1]) return Fail("sprite '", Escaped(w[1]), "' is defined twice in this file");
             current_ = SpriteDef{};
             current_->name = std::string(w[1]);
             current_->origin = std::string(file_) + ":" + std::to_string(line_);
@@ -107,7 +109,7 @@ private:
             sawPivot_ = false;
             return true;
         }
-        if (!current_) return Fail("expected 'sprite <name>' before '", key, "'");
+        if (!current_) return Fail("expected 'sprite <name>' before '", Escaped(key), "'");
         if (inPalette_ && key.size() == 1 && w.size() >= 2) return PaletteEntry(w);
         inPalette_ = false;
         if (key == "size") {
@@ -118,8 +120,12 @@ private:
             return true;
         }
         if (key == "pivot") {
-            if (w.size() != 3 || !Number(w[1], current_->pivotX) || !Number(w[2], current_->pivotY))
-                return Fail("'pivot' needs an x and a y in pixels");
+            // A pivot may lie outside the picture (a blade held at its hilt), but not far, and
+            // never NaN or infinite: it places every quad of the sprite.
+            auto sane = [](float v) { return std::isfinite(v) && std::fabs(v) <= 4096; };
+            if (w.size() != 3 || !Number(w[1], current_->pivotX) || !Number(w[2], current_->pivotY) ||
+                !sane(current_->pivotX) || !sane(current_->pivotY))
+                return Fail("'pivot' needs an x and a y in pixels, each from -4096 to 4096");
             sawPivot_ = true;
             return true;
         }
@@ -134,7 +140,8 @@ private:
             if (w.size() != 2) return Fail("'inherit-palette' needs the name of an earlier sprite of this file");
             if (palette_) return Fail("this sprite already has a palette");
             auto it = palettes_.find(std::string(w[1]));
-            if (it == palettes_.end()) return Fail("'inherit-palette': no sprite '", w[1], "' earlier in this file");
+            if (it == palettes_.end())
+                return Fail("'inherit-palette': no sprite '", Escaped(w[1]), "' earlier in this file");
             palette_ = it->second;
             return true;
         }
@@ -147,7 +154,7 @@ private:
             rowsLeft_ = current_->height;
             return true;
         }
-        return Fail("unknown line '", line, "'");
+        return Fail("unknown line '", Escaped(line), "'");
     }
 
     bool PaletteEntry(const std::vector<std::string_view>& w) {
@@ -155,8 +162,8 @@ private:
         if (w.size() != 2) return Fail("a palette entry is one character and one RRGGBB or RRGGBBAA colour");
         if (c == '.') return Fail("'.' is always transparent and cannot be redefined");
         auto colour = Hex(w[1]);
-        if (!colour) return Fail("'", w[1], "' is not a RRGGBB or RRGGBBAA colour");
-        if (palette_->count(c)) return Fail("palette character '", c, "' defined twice");
+        if (!colour) return Fail("'", Escaped(w[1]), "' is not a RRGGBB or RRGGBBAA colour");
+        if (palette_->count(c)) return Fail("palette character '", Escaped(std::string_view(&c, 1)), "' defined twice");
         (*palette_)[c] = *colour;
         return true;
     }
@@ -174,7 +181,8 @@ private:
                 continue;
             }
             auto it = palette_->find(c);
-            if (it == palette_->end()) return Fail("character '", c, "' is not in the palette");
+            if (it == palette_->end())
+                return Fail("character '", Escaped(std::string_view(&c, 1)), "' is not in the palette");
             frame.push_back(it->second);
         }
         --rowsLeft_;
@@ -183,9 +191,10 @@ private:
 
     bool FinishSprite() {
         if (!current_) return true;
-        if (rowsLeft_ > 0) return Fail("the last frame of '", current_->name, "' is missing ", rowsLeft_, " rows");
-        if (!current_->width) return Fail("sprite '", current_->name, "' has no 'size'");
-        if (current_->frames.empty()) return Fail("sprite '", current_->name, "' has no frame");
+        const std::string name = Escaped(current_->name);
+        if (rowsLeft_ > 0) return Fail("the last frame of '", name, "' is missing ", rowsLeft_, " rows");
+        if (!current_->width) return Fail("sprite '", name, "' has no 'size'");
+        if (current_->frames.empty()) return Fail("sprite '", name, "' has no frame");
         if (!sawPivot_) {
             current_->pivotX = current_->width / 2.0f;
             current_->pivotY = current_->height / 2.0f;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -25,11 +26,16 @@ namespace {
 // or loads holds it, so one sees another's file only whole and merges against the latest.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folder) {
+    // Without `wait`, a lock held by another process is not waited for: Busy() tells.
+    explicit FolderLock(const std::string& folder, bool wait = true) {
         fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0) return;
-        while (::flock(fd_, LOCK_EX) != 0) {
+        while (::flock(fd_, wait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
             if (errno == EINTR) continue;
+            if (errno == EWOULDBLOCK && !wait) {
+                busy_ = true;
+                break;
+            }
             Log::WarnOnce("settings-lock", "cannot lock the settings folder ", Escaped(folder), ": ",
                           std::strerror(errno), "; saving without the lock");
             break;
@@ -41,9 +47,11 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     int Fd() const { return fd_; }
+    bool Busy() const { return busy_; }
 
 private:
     int fd_ = -1;
+    bool busy_ = false;
 };
 
 std::string FolderOf(const std::string& path) {
@@ -198,20 +206,22 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
     Changed();
 }
 
-void SettingsStore::AddInt(std::string_view key, int64_t delta, int32_t base) {
+void SettingsStore::AddInt(std::string_view key, int64_t delta, int32_t base, int32_t lo, int32_t hi) {
     if (!ValidSettingsKey(key)) {
         Log::Error("refused to store a setting under the malformed key '", Escaped(key), "'");
         return;
     }
     if (delta == 0) return;
     int32_t now = GetInt(key, base);
-    values_.ints[std::string(key)] = SaturatedInt(SaturatedSum(now, delta));
+    values_.ints[std::string(key)] = std::clamp(SaturatedInt(SaturatedSum(now, delta)), lo, hi);
     auto [it, added] = changes_.try_emplace(IntSlot(key));
     Change& c = it->second;
     if (added) {
         c.kind = Change::AddInt;
         c.delta = delta;
         c.base = base;
+        c.lo = lo;
+        c.hi = hi;
     } else if (c.kind == Change::AddInt) {
         c.delta = SaturatedSum(c.delta, delta);
     } else {
@@ -238,7 +248,7 @@ void SettingsStore::ApplyChanges(SettingsValues& onto) const {
             case Change::AddInt: {
                 auto it = onto.ints.find(key);
                 int32_t onDisk = it == onto.ints.end() ? c.base : it->second;
-                onto.ints[key] = SaturatedInt(SaturatedSum(onDisk, c.delta));
+                onto.ints[key] = std::clamp(SaturatedInt(SaturatedSum(onDisk, c.delta)), c.lo, c.hi);
                 break;
             }
         }
@@ -246,44 +256,54 @@ void SettingsStore::ApplyChanges(SettingsValues& onto) const {
 }
 
 void SettingsStore::Flush() {
-    if (changes_.empty() || lastSaveFailed_) return;  // a failed save waits for the next change
+    Save(true);
+}
+
+bool SettingsStore::FlushIfFree() {
+    return Save(false);
+}
+
+bool SettingsStore::Save(bool wait) {
+    if (changes_.empty() || lastSaveFailed_) return true;  // a failed save waits for the next change
     if (path_.empty()) {
         changes_.clear();
-        return;
+        ++saves_;
+        return true;
     }
     if (unreadable_) {
         Log::WarnOnce("settings-unreadable:" + path_, "settings are not saved: ", Escaped(path_),
                       " could not be read, and is left as it is (values kept for this session)");
-        return;
+        return true;
     }
-    FolderLock lock(folder_);
+    FolderLock lock(folder_, wait);
+    if (lock.Busy()) return false;  // another process is saving: the changes wait for the next try
     // Start from what is on disk now: another process may have saved since we last looked.
     SettingsValues merged;
-    bool fromDisk = false;
     switch (LoadLocked(merged)) {
         case Loaded::Ok:
-            fromDisk = true;
+            // Our own copy already holds every change; what was read from disk needs them applied.
+            ApplyChanges(merged);
             break;
         case Loaded::Fresh:
         case Loaded::SetAside:
-            merged = values_;
-            break;  // nothing usable on disk: all we know
+            merged = values_;  // nothing usable on disk: all we know
+            break;
         case Loaded::Unreadable:
             unreadable_ = true;
-            return;
+            return true;
     }
-    // Our own copy already holds every change; only what was read from disk needs them applied.
-    if (fromDisk) ApplyChanges(merged);
     std::string text = SerializeSettings(merged);
     if (text.size() > kMaxFileBytes) {
         Log::Error("settings not saved: ", text.size(), " bytes would exceed the ", kMaxFileBytes,
                    "-byte limit (values kept for this session)");
         lastSaveFailed_ = true;
-        return;
+        return true;
     }
-    if (!WriteLocked(text, lock.Fd())) return;
+    if (!WriteLocked(text, lock.Fd())) return true;
     values_ = std::move(merged);
     changes_.clear();
+    ++saves_;
+    return true;
 }
 
 bool SettingsStore::WriteLocked(const std::string& text, int folderFd) {

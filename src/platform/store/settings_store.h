@@ -13,8 +13,10 @@
 //   is set aside as "<file>.corrupt" (then ".corrupt.2" up to ".corrupt.5"; the first ones are
 //   kept) and the store starts from defaults. A file that cannot be read at all (permissions,
 //   an I/O error) is reported and never written over: the session runs from defaults in memory.
-// - Saves can be coalesced (SetCoalescing): writes then wait for Flush, which the engine calls
-//   at the end of every frame, on a scene change and on shutdown, and the destructor calls too.
+// - Saves can be coalesced (SetCoalescing): writes then wait for a flush. The engine tries one at
+//   the end of every frame (FlushIfFree: skipped while another process is saving, so a frame
+//   never waits) and makes sure of one (Flush) on a scene change and on shutdown; the
+//   destructor flushes too.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -42,9 +44,9 @@ public:
     void SetInt(std::string_view key, int32_t value);
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     void SetFloat(std::string_view key, float value);
-    // Adds to the stored integer (a missing key counts as `base`), saturating at the 32-bit
-    // limits; a save applies the sum to the value on disk, not to this process's copy.
-    void AddInt(std::string_view key, int64_t delta, int32_t base = 0);
+    // Adds to the stored integer (a missing key counts as `base`), saturating at `lo` and `hi`;
+    // a save applies the sum to the value on disk, not to this process's copy.
+    void AddInt(std::string_view key, int64_t delta, int32_t base = 0, int32_t lo = INT32_MIN, int32_t hi = INT32_MAX);
     bool HasKey(std::string_view key) const;
 
     // Typed keys carry their own default, and may carry a valid range (`minValue`,
@@ -74,14 +76,23 @@ public:
     }
     template <class Key>
     void Add(const Key& key, int64_t delta) {
-        AddInt(key.name, delta, key.defaultValue);
+        if constexpr (requires { key.minValue; })
+            AddInt(key.name, delta, key.defaultValue, key.minValue, key.maxValue);
+        else
+            AddInt(key.name, delta, key.defaultValue);
     }
 
     // With coalescing on, writes are kept until Flush (one save for many keys in a frame).
     void SetCoalescing(bool on) { coalescing_ = on; }
-    // Saves the changes not saved yet; does nothing when there are none.
+    // Saves the changes not saved yet; does nothing when there are none. Waits for another
+    // process's save to finish.
     void Flush();
+    // The same, unless another process holds the folder's lock right now: then the changes
+    // stay pending and false is returned (a frame never waits for another process).
+    bool FlushIfFree();
     bool HasUnsavedChanges() const { return !changes_.empty(); }
+    // Saves done so far (for a store without a file: batches of changes taken).
+    int64_t SaveCount() const { return saves_; }
 
     const std::string& Path() const { return path_; }
     // True when the last load found a damaged file and set it aside.
@@ -106,12 +117,14 @@ private:
         float floatValue = 0;
         int64_t delta = 0;
         int32_t base = 0;
+        int32_t lo = INT32_MIN, hi = INT32_MAX;
     };
     enum class Loaded { Ok, Fresh, SetAside, Unreadable };
 
     Loaded LoadLocked(SettingsValues& into);
     bool SetAsideLocked(const std::string& why);
     void ApplyChanges(SettingsValues& onto) const;
+    bool Save(bool wait);
     void RemoveStaleTempFilesLocked() const;
     bool WriteLocked(const std::string& text, int folderFd);
     void Changed();
@@ -124,6 +137,7 @@ private:
     bool recovered_ = false;
     bool unreadable_ = false;
     bool lastSaveFailed_ = false;
+    int64_t saves_ = 0;
 };
 
 }  // namespace hf

@@ -42,7 +42,7 @@ void LevelUpUpgradeScript::OpenChestNow() {
 
 std::string LevelUpUpgradeScript::ChestIcon(int id, int level) const {
     if (id == kGoldOffer) return sikke;
-    if (id > ids::kWeaponCount) return itemSprites[size_t(id - ids::kItemOfferBase - 1)];
+    if (ids::IsItemOffer(id)) return itemSprites[size_t(ids::ItemOfOffer(id) - 1)];
     if (level == 6 && charHealth && chest::EvolvedIconIndex(id, *charHealth) >= 0)
         return evolvedSprites[size_t(chest::EvolvedIconIndex(id, *charHealth))];
     if (id == ids::kSword && level == 7 && charHealth && charHealth->charIsDovizaz)

@@ -9,8 +9,10 @@
 #include "hero/stat_bar.h"
 #include "menus/anti_flip_for_canvas.h"
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_flash_script.h"
@@ -65,7 +67,7 @@ void BuildHero(GameObject& hero) {
     const Tuning& t = Tuning::Load("data/hero.toml");
     Scene& s = hero.GetScene();
     hero.tag = "Player";
-    hero.SetLayer(t.Int("body.layer", 3));
+    hero.SetLayer(LayerNamed("hero"));
 
     auto& sr = hero.Add<SpriteRenderer>("hero/dovizaz/idle", 30);
     (void)sr;
@@ -82,7 +84,7 @@ void BuildHero(GameObject& hero) {
     move.baseSpeed = move.currentSpeed = t.Float("movement.baseSpeed", 4);
     move.FaceRight = t.Bool("movement.FaceRight", true);
     move.WhatIsEnemy = 0;
-    for (float layer : t.Floats("movement.WhatIsEnemy")) move.WhatIsEnemy |= 1u << unsigned(layer);
+    for (const std::string& layer : t.Strings("movement.WhatIsEnemy")) move.WhatIsEnemy |= LayerBit(LayerNamed(layer));
 
     auto& ghost = hero.Add<GhostEffect>();
     ghost.ghostDelay = t.Float("ghost.ghostDelay", 0.08f);

@@ -10,6 +10,7 @@
 #include "enemies/enemy_movement.h"
 #include "enemies/jungle_assassin.h"
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
@@ -72,7 +73,7 @@ EnemyKind ReadKind(const Tuning& t, const std::string& name) {
     kind.colliderShare = t.Float("defaults.collider", 0.3f);
     kind.colliderHeight = t.Float("defaults.colliderHeight", 0.4f);
     kind.sortingOrder = t.Int("defaults.sortingOrder", 30);
-    kind.layer = t.Int("defaults.layer", 6);
+    kind.layer = LayerNamed("enemy");
     kind.dropChest = t.Bool(k + "dropChest", false);
     kind.endGame = t.Bool(k + "endGame", false);
     kind.skillTimerSet = t.Float(k + "skillTimerSet", 10);
@@ -185,7 +186,7 @@ float AttackDamage(const Tuning& t, const std::string& key, float fallback) {
 }
 
 void AttackLayer(GameObject& root) {
-    root.SetLayer(Tuning::Load("data/layers.toml").Int("enemyAttack", 6));
+    root.SetLayer(LayerNamed("enemyAttack"));
 }
 
 // One golden ring bursting out of the commander; enemies it reaches in its first moments charge.

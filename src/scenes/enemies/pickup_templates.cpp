@@ -9,6 +9,7 @@
 #include "enemies/swiftness_potion.h"
 #include "enemies/xp_projectile.h"
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/render/animator.h"
@@ -33,7 +34,7 @@ struct PickupData {
 // The parts every pick-up shares: its picture, a trigger the hero walks into, its layer.
 void BuildBody(GameObject& root, const PickupData& d) {
     root.tag = "Pickup";  // what the autoplayer walks toward
-    root.SetLayer(int(d.Number("layer", 9)));
+    root.SetLayer(LayerNamed("pickup"));
     root.Add<SpriteRenderer>(d.Text("sprite"), int(d.Number("sortingOrder", 10)));
     if (std::string anim = d.Text("anim"); !anim.empty()) root.Add<Animator>(anim);
     float radius = d.Number("radius", 0.45f);

@@ -6,6 +6,7 @@
 #include "enemies/breakable_parts.h"
 #include "enemies/breakables.h"
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
@@ -26,7 +27,7 @@ void BuildProp(GameObject& root, const std::string& name) {
     const std::string k = "props." + name + ".";
     const std::string sprite = t.String(k + "sprite", "prop/pot");
     root.tag = "Breakable";
-    root.SetLayer(t.Int("defaults.layer", 10));
+    root.SetLayer(LayerNamed("prop"));
     root.Add<SpriteRenderer>(sprite, t.Int("defaults.sortingOrder", 30));
     auto& flash = root.Add<SpriteFlashScript>();
     Vec2 size = SpriteWorldSize(sprite);
@@ -64,7 +65,7 @@ void BuildBroken(GameObject& root, const std::string& name) {
     Scene& s = root.GetScene();
     for (int i = 0; i < kPieces; ++i) {
         GameObject& piece = s.CreateObject("Piece", &root);
-        piece.SetLayer(t.Int("pieces.layer", 12));
+        piece.SetLayer(LayerNamed("debris"));
         float x = (i % 2 == 0 ? -0.25f : 0.25f) * size.x;
         float y = size.y * (0.2f + 0.6f * float(i) / float(kPieces - 1));
         piece.transform.SetLocalPosition({x, y, 0});

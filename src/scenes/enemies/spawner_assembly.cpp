@@ -3,6 +3,7 @@
 #include <string>
 
 #include "enemies/spawner.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/scene.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/layer_mask.h"
@@ -16,11 +17,11 @@ namespace {
 void ApplyLayers() {
     const Tuning& t = Tuning::Load("data/layers.toml");
     for (size_t i = 0; i < t.Count("ignore"); ++i) {
-        std::vector<float> pair = t.Floats("ignore." + std::to_string(i));
-        if (pair.size() == 2) IgnoreLayerCollision(int(pair[0]), int(pair[1]));
+        std::vector<std::string> pair = t.Strings("ignore." + std::to_string(i));
+        if (pair.size() == 2) IgnoreLayerCollision(LayerNamed(pair[0]), LayerNamed(pair[1]));
     }
-    for (float alone : t.Floats("alone"))
-        for (int other = 0; other < kLayerCount; ++other) IgnoreLayerCollision(int(alone), other);
+    for (const std::string& alone : t.Strings("alone"))
+        for (int other = 0; other < kLayerCount; ++other) IgnoreLayerCollision(LayerNamed(alone), other);
 }
 
 SpawnRates ReadRates(const Tuning& t, size_t tier) {

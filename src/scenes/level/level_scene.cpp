@@ -13,6 +13,7 @@
 #include "menus/force_16x9.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/camera.h"
@@ -33,8 +34,6 @@
 namespace hf {
 
 namespace {
-
-constexpr int kWallLayer = 8;
 
 std::string Key(int level, const char* field) {
     return "level" + std::to_string(level) + "." + field;
@@ -131,7 +130,7 @@ void BuildCameraWalls(Scene& s, GameObject& cam) {
     auto& walls = cam.Add<CameraColliderController>();
     auto wall = [&](const char* name, Vec2 size) {
         GameObject& w = s.CreateObject(name, &cam);
-        w.SetLayer(kWallLayer);
+        w.SetLayer(LayerNamed("walls"));
         auto& box = w.Add<BoxCollider2D>();
         box.size = size;
         box.isTrigger = true;

@@ -4,6 +4,7 @@
 
 #include "hero/ghost_effect.h"
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/animator.h"
@@ -17,7 +18,9 @@ namespace hf {
 
 namespace {
 
-const Tuning& Data() { return Tuning::Load("data/sword.toml"); }
+const Tuning& Data() {
+    return Tuning::Load("data/sword.toml");
+}
 
 void BuildMother(GameObject& root) {
     Scene& s = root.GetScene();
@@ -46,7 +49,7 @@ template <class Projectile>
 void BuildBlade(GameObject& root, const char* sprite, bool trail) {
     const Tuning& t = Data();
     Scene& s = root.GetScene();
-    root.SetLayer(t.Int("blade.layer", 9));
+    root.SetLayer(LayerNamed("weapon"));
     auto& hit = root.Add<BoxCollider2D>();
     float length = t.Float("blade.hitLength", 2), width = t.Float("blade.hitWidth", 0.9f);
     hit.size = {length, width};
@@ -74,9 +77,10 @@ void BuildBlade(GameObject& root, const char* sprite, bool trail) {
 
 void RegisterSwordTemplates(Engine& engine) {
     engine.templates.Register("SwordMother", BuildMother);
-    engine.templates.Register("SwordBlade", [](GameObject& o) { BuildBlade<SwordProjectile>(o, "weapon/sword/blade", false); });
-    engine.templates.Register("KingSlayerBlade",
-                              [](GameObject& o) { BuildBlade<KingSlayerProjectile>(o, "weapon/sword/kingslayer", true); });
+    engine.templates.Register("SwordBlade",
+                              [](GameObject& o) { BuildBlade<SwordProjectile>(o, "weapon/sword/blade", false); });
+    engine.templates.Register(
+        "KingSlayerBlade", [](GameObject& o) { BuildBlade<KingSlayerProjectile>(o, "weapon/sword/kingslayer", true); });
     engine.templates.Register("FellcryBlade",
                               [](GameObject& o) { BuildBlade<FellcryProjectile>(o, "weapon/sword/fellcry", true); });
 }

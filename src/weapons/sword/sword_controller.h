@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "hero/game_ids.h"
 #include "platform/core/handle.h"
 #include "progression/weapon_controller.h"
 
@@ -16,7 +17,7 @@ class CharMovement;
 
 class SwordController : public WeaponController {
 public:
-    SwordController() : WeaponController(1) {}
+    SwordController() : WeaponController(ids::kSword) {}
 
     bool activateSword = false;
     std::string SwordMother = "SwordMother";  // template of the swing's anchor

@@ -54,7 +54,7 @@ void WriteScreenshot(const Options& options) {
 
 void SetUpGame(Engine& engine, const Options& options) {
     InstallPhysics(engine);
-    InstallAudio(engine, options.headless);
+    InstallAudio(engine, options.headless, {saved::MusicVolume.name, saved::SFXVolume.name});
     if (options.bot) engine.AddModule(std::make_unique<AutoplayerModule>(options.careless));
     RegisterGameScenes(engine, SceneOptions{options.headless, options.startMinute});
 }

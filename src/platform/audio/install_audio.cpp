@@ -6,15 +6,16 @@
 
 namespace hf {
 
-void InstallAudio(Engine& engine, bool headless) {
+void InstallAudio(Engine& engine, bool headless, StoredVolumeKeys keys) {
     AudioConfig config;
     config.headless = headless;
     config.soundDir = AssetPath("sounds");
     config.musicDir = AssetPath("music");
     AudioSystem& audio = engine.AddModule(std::make_unique<AudioSystem>(config));
     // The options panel stores linear gains; the buses take decibels.
-    audio.SetFloat("MusicVolume", GainToDecibels(engine.Settings().GetFloat("MusicVolume", 1)));
-    audio.SetFloat("SFXVolume", GainToDecibels(engine.Settings().GetFloat("SFXVolume", 1)));
+    auto stored = [&engine](std::string_view key) { return key.empty() ? 1 : engine.Settings().GetFloat(key, 1); };
+    audio.SetFloat(kMusicVolumeParameter, GainToDecibels(stored(keys.music)));
+    audio.SetFloat(kSfxVolumeParameter, GainToDecibels(stored(keys.effects)));
 }
 
 }  // namespace hf

@@ -108,7 +108,7 @@ void RunHeadless(Engine& engine, const Options& options) {
 }
 
 namespace {
-int RunEngine(const Options& options) {
+int RunEngine(const Options& options, SetUp setUp) {
     EngineConfig config;
     config.seed =
         options.seedGiven ? options.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -124,7 +124,7 @@ int RunEngine(const Options& options) {
         std::fprintf(stderr, "hordefall: %s\n", error.c_str());
         return 1;
     }
-    SetUpGame(engine, options);
+    setUp(engine, options);
     if (!engine.HasScene(options.scene)) {
         std::fprintf(stderr, "hordefall: there is no scene %d\n%s", options.scene, UsageText().c_str());
         return 2;
@@ -156,8 +156,8 @@ int RunEngine(const Options& options) {
 }
 }  // namespace
 
-int RunGame(const Options& options) {
-    int code = RunEngine(options);
+int RunGame(const Options& options, SetUp setUp) {
+    int code = RunEngine(options, setUp);
     // The engine and its window are gone; let SDL release what it holds (fonts, desktop bus).
     if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();

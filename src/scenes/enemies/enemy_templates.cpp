@@ -20,7 +20,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_flash_script.h"
 #include "platform/render/sprite_renderer.h"
-#include "scenes/enemies/sprite_size.h"
+#include "platform/render/sprite_size.h"
 
 namespace hf {
 

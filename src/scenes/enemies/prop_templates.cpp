@@ -13,7 +13,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_flash_script.h"
 #include "platform/render/sprite_renderer.h"
-#include "scenes/enemies/sprite_size.h"
+#include "platform/render/sprite_size.h"
 
 namespace hf {
 

@@ -2,12 +2,12 @@
 // rises in a glow with its name, level change and description; accept, or re-draw for an advert.
 #include "platform/i18n/localized_text.h"
 #include "platform/render/animator.h"
+#include "platform/ui/animated_image.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/state_glow.h"
 #include "progression/level_up_upgrade_script.h"
-#include "scenes/run/animated_image.h"
 #include "scenes/run/run_screens.h"
-#include "scenes/run/state_glow.h"
 #include "scenes/ui_kit.h"
 
 namespace hf {

@@ -1,6 +1,7 @@
 #include "app/autoplayer.h"
 
 #include "hero/char_health.h"
+#include "hero/find_hero.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -13,7 +14,7 @@
 namespace hf {
 
 void Autoplayer::OnStart() {
-    hero_ = GetScene().FindWithTag("Player");
+    hero_ = FindHeroObject(GetScene());
     if (auto* body = hero_ ? hero_->Get<CircleCollider2D>() : nullptr) bodyHeight_ = body->offset.y;
 }
 
@@ -91,7 +92,7 @@ void Autoplayer::Tick(float dt) {
 namespace hf {
 
 void AutoplayerModule::SceneLoaded(Scene& scene) {
-    if (scene.FindWithTag("Player")) scene.CreateObject("Autoplayer").Add<Autoplayer>().careless = careless_;
+    if (FindHeroObject(scene)) scene.CreateObject("Autoplayer").Add<Autoplayer>().careless = careless_;
 }
 
 }  // namespace hf

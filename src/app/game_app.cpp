@@ -13,6 +13,7 @@
 #include "app/presentation.h"
 #include "enemies/enemy_movement.h"
 #include "hero/char_health.h"
+#include "hero/find_hero.h"
 #include "platform/audio/install_audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -80,8 +81,7 @@ void RunHeadless(Engine& engine, const Options& options) {
         int scene = engine.ActiveSceneIndex();
         if (scene >= 1 && scene <= 3) {
             playedALevel = true;
-            if (!hero)
-                if (GameObject* h = engine.ActiveScene().FindWithTag("Player")) hero = h->Get<CharHealth>();
+            if (!hero) hero = FindHeroHealth(engine.ActiveScene());
             if (hero) heroLevel = hero->level, heroHealth = hero->Health;
             if (EndGameController::Instance) minutes = EndGameController::Instance->minutes;
             if (LevelUpUpgradeScript::Instance) kills = LevelUpUpgradeScript::Instance->enemiesKilled;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hero/char_health.h"
+#include "hero/find_hero.h"
 #include "platform/ads/ad_units.h"
 #include "platform/ads/advert.h"
 #include "platform/core/game_object.h"
@@ -37,7 +38,7 @@ void LevelUpUpgradeScript::Tick(float) {
 }
 
 void LevelUpUpgradeScript::FindOwners() {
-    GameObject* hero = GetScene().FindWithTag("Player");
+    GameObject* hero = FindHeroObject(GetScene());
     if (!hero) return;
     charHealth = hero->Get<CharHealth>();
     for (WeaponController* w : hero->GetAll<WeaponController>())

@@ -3,6 +3,7 @@
 #include "hero/char_health.h"
 #include "hero/char_movement.h"
 #include "hero/damage_pop_up.h"
+#include "hero/find_hero.h"
 #include "hero/ghost_effect.h"
 #include "hero/hero_roster.h"
 #include "hero/shrine_buffs.h"
@@ -66,7 +67,7 @@ void AddHealthBar(GameObject& hero, CharHealth& health) {
 void BuildHero(GameObject& hero) {
     const Tuning& t = Tuning::Load("data/hero.toml");
     Scene& s = hero.GetScene();
-    hero.tag = "Player";
+    hero.tag = std::string(kHeroTag);
     hero.SetLayer(LayerNamed("hero"));
 
     auto& sr = hero.Add<SpriteRenderer>("hero/dovizaz/idle", 30);

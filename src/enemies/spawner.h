@@ -32,6 +32,7 @@ struct SpawnRates {
 
 class Spawner : public Component {
 public:
+    static constexpr bool kOnePerObject = true;  // a second one is a wiring mistake
     static inline Spawner* Instance = nullptr;
     static constexpr int kTiers = 20, kMiniBossTiers = 5, kBossMinute = 20;
 

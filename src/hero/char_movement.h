@@ -17,6 +17,7 @@ class SpriteRenderer;
 
 class CharMovement : public Component {
 public:
+    static constexpr bool kOnePerObject = true;  // a second one is a wiring mistake
     static constexpr float kDeadZone = 0.2f;
     static constexpr float kMaxSearchRadius = 30;
 

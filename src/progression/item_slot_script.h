@@ -13,6 +13,7 @@ class Image;
 
 class ItemSlotScript : public Component {
 public:
+    static constexpr bool kOnePerObject = true;  // a second one is a wiring mistake
     static inline ItemSlotScript* Instance = nullptr;
 
     std::array<Handle<Image>, 6> weaponImages;  // slot n at index n - 1

@@ -62,7 +62,7 @@ void ReadPictures(MainMenuController& menu) {
     menu.FireStaff = t.String("pictures.fireStaff", "icons/weapon/3");
     menu.Axe = t.String("pictures.axe", "icons/weapon/2");
     menu.PouchOfGreed = t.String("pictures.pouchOfGreed", "pickup/gold_bag");
-    menu.lastLineOfText = t.Int("hints.lastLineOfText", 10);
+    menu.lastLineOfText = t.Int("hints.lastLineOfText", menu.lastLineOfText, {10, 1000});
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "hero/stat_bar.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
 #include "platform/core/number_text.h"
 #include "platform/core/scene.h"
 #include "platform/input/dev_keys.h"

@@ -85,8 +85,12 @@ TEST(EvolutionTable, EachWeaponNeedsItsOwnCondition) {
         const Evolution& e = EvolutionOf(c.weapon);
         EXPECT_EQ(e.weaponId, c.weapon);
         EXPECT_EQ(e.needs, c.needs) << c.weapon;
-        if (c.needs == N::MaxedItem) EXPECT_EQ(e.item, c.item) << c.weapon;
-        if (c.needs == N::Kills) EXPECT_EQ(e.kills, c.kills) << c.weapon;
+        if (c.needs == N::MaxedItem) {
+            EXPECT_EQ(e.item, c.item) << c.weapon;
+        }
+        if (c.needs == N::Kills) {
+            EXPECT_EQ(e.kills, c.kills) << c.weapon;
+        }
     }
     EXPECT_EQ(EvolutionOf(0).needs, N::Never) << "an unknown id never evolves";
     EXPECT_EQ(FormOf(ids::kSword, ids::kDovizaz).form, 1) << "the two-handed sword";

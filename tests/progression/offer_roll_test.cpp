@@ -42,7 +42,9 @@ TEST(OfferRoll, AScreenNeverShowsOneOfferTwiceNorOneTheHeroLacks) {
             EXPECT_TRUE(id == ids::kSword || id == ids::kBow || id == ids::ItemOffer(ids::kArmor) ||
                         id == ids::kHealthPotionOffer)
                 << "seed " << seed << " button " << button << " offered " << id;
-            if (id != ids::kHealthPotionOffer) EXPECT_TRUE(shown.insert(id).second) << "seed " << seed;
+            if (id != ids::kHealthPotionOffer) {
+                EXPECT_TRUE(shown.insert(id).second) << "seed " << seed;
+            }
         }
         EXPECT_EQ(shown.size(), 3u) << "three offers can be made, so three are shown (seed " << seed << ")";
     }

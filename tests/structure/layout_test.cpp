@@ -145,10 +145,11 @@ TEST(FileLength, ALongGameFileSaysWhyAtItsTop) {
             if (inOpening && comment) opening += line + "\n";
             if (!comment) inOpening = false;
         }
-        if (lines > 400)
+        if (lines > 400) {
             EXPECT_NE(opening.find("Over 400 lines"), std::string::npos)
                 << "src/" << fs::relative(entry.path(), root).generic_string() << " has " << lines
                 << " lines and no \"Over 400 lines: <why>\" in its opening comment";
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Physics layers by name. assets/data/layers.toml gives each layer its number once
-// ("weapon = 13"); templates and components ask for a layer by its name, so no number is
-// written twice.
+// ("weapon = 13"), or makes a name stand for another layer ("enemyAttack = \"enemy\"");
+// templates and components ask for a layer by its name, so no number is written twice.
 //
 //     root.SetLayer(LayerNamed("weapon"));
 //     mask |= LayerBit(LayerNamed("enemy"));

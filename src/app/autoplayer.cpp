@@ -1,6 +1,8 @@
 #include "app/autoplayer.h"
 
 #include "hero/char_health.h"
+#include "hero/find_hero.h"
+#include "hero/game_ids.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -13,25 +15,26 @@
 namespace hf {
 
 void Autoplayer::OnStart() {
-    hero_ = GetScene().FindWithTag("Player");
+    hero_ = FindHeroObject(GetScene());
     if (auto* body = hero_ ? hero_->Get<CircleCollider2D>() : nullptr) bodyHeight_ = body->offset.y;
 }
 
 // Prefers raising owned weapons toward their evolution, then new weapons, then the items that
 // keep a fighter alive and hitting (in this order), then the rest.
 int Autoplayer::OfferScore(int id) const {
-    // Melenir stone, armour, bracers, mana rune, strength rune, curse rune, whetstone, boots,
-    // book of lore, magnet, alchemist's book, gloves, pouch of greed.
-    static constexpr int kItemOrder[] = {23, 14, 16, 21, 22, 20, 26, 17, 24, 15, 19, 25, 18};
+    using namespace ids;
+    static constexpr int kItemOrder[] = {
+        kMelenirStone, kArmor,      kBracersOfPower, kManaRune,       kStrengthRune,      kCurseRune,   kWhetstone,
+        kBootsOfSpeed, kBookOfLore, kMagnet,         kAlchemistsBook, kGlovesOfSwiftness, kPouchOfGreed};
     LevelUpUpgradeScript* run = LevelUpUpgradeScript::Instance;
     auto* health = hero_ ? hero_->Get<CharHealth>() : nullptr;
     if (id == LevelUpUpgradeScript::kHealthPotionOffer)
         return health && health->Health < health->MaxHealth * 0.5f ? 40 : 5;
     if (id == LevelUpUpgradeScript::kGoldOffer) return 4;
     int level = run ? run->GetLevelOfItem(id) : 0;
-    if (id >= 1 && id <= 13) return level > 0 ? 100 + level : 60;
-    for (int rank = 0; rank < 13; ++rank)
-        if (kItemOrder[rank] == id) return (level > 0 ? 50 + level : 35) - rank;
+    if (IsWeapon(id)) return level > 0 ? 100 + level : 60;
+    for (int rank = 0; rank < kItemCount; ++rank)
+        if (ItemOffer(kItemOrder[rank]) == id) return (level > 0 ? 50 + level : 35) - rank;
     return 0;
 }
 
@@ -91,7 +94,7 @@ void Autoplayer::Tick(float dt) {
 namespace hf {
 
 void AutoplayerModule::SceneLoaded(Scene& scene) {
-    if (scene.FindWithTag("Player")) scene.CreateObject("Autoplayer").Add<Autoplayer>().careless = careless_;
+    if (FindHeroObject(scene)) scene.CreateObject("Autoplayer").Add<Autoplayer>().careless = careless_;
 }
 
 }  // namespace hf

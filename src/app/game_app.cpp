@@ -14,6 +14,7 @@
 #include "app/presentation.h"
 #include "enemies/enemy_movement.h"
 #include "hero/char_health.h"
+#include "hero/find_hero.h"
 #include "platform/audio/install_audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/escape.h"
@@ -53,7 +54,7 @@ bool WriteScreenshot(const Options& options) {
 
 void SetUpGame(Engine& engine, const Options& options) {
     InstallPhysics(engine);
-    InstallAudio(engine, options.headless);
+    InstallAudio(engine, options.headless, {saved::MusicVolume.name, saved::SFXVolume.name});
     if (options.bot) engine.AddModule(std::make_unique<AutoplayerModule>(options.careless));
     RegisterGameScenes(engine, SceneOptions{options.headless, options.startMinute});
 }
@@ -79,8 +80,7 @@ void RunHeadless(Engine& engine, const Options& options) {
         int scene = engine.ActiveSceneIndex();
         if (scene >= 1 && scene <= 3) {
             playedALevel = true;
-            if (!hero)
-                if (GameObject* h = engine.ActiveScene().FindWithTag("Player")) hero = h->Get<CharHealth>();
+            if (!hero) hero = FindHeroHealth(engine.ActiveScene());
             if (hero) heroLevel = hero->level, heroHealth = hero->Health;
             if (EndGameController::Instance) minutes = EndGameController::Instance->minutes;
             if (LevelUpUpgradeScript::Instance) kills = LevelUpUpgradeScript::Instance->enemiesKilled;
@@ -107,7 +107,7 @@ void RunHeadless(Engine& engine, const Options& options) {
 }
 
 namespace {
-int RunEngine(const Options& options) {
+int RunEngine(const Options& options, SetUp setUp) {
     EngineConfig config;
     config.seed =
         options.seedGiven ? options.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -123,7 +123,7 @@ int RunEngine(const Options& options) {
         std::fprintf(stderr, "hordefall: %s\n", error.c_str());
         return 1;
     }
-    SetUpGame(engine, options);
+    setUp(engine, options);
     if (!engine.HasScene(options.scene)) {
         std::fprintf(stderr, "hordefall: there is no scene %d\n%s", options.scene, UsageText().c_str());
         return 2;
@@ -154,8 +154,8 @@ int RunEngine(const Options& options) {
 }
 }  // namespace
 
-int RunGame(const Options& options) {
-    int code = RunEngine(options);
+int RunGame(const Options& options, SetUp setUp) {
+    int code = RunEngine(options, setUp);
     // The engine and its window are gone; let SDL release what it holds (fonts, desktop bus).
     if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();

@@ -9,6 +9,7 @@
 #include "platform/input/input_system.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_system.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 
@@ -34,7 +35,7 @@ bool Install(Engine& engine, const Options& options, bool windowed, std::string*
         if (error) *error = "damaged language tables: " + lang.LoadError();
         return false;
     }
-    // "LanguageID" counts from 1, as the options screen shows the languages.
+    // The stored language counts from 1, as the options screen shows the languages.
     lang.SetLanguage(engine.Settings().Get(saved::LanguageID) - 1);
     if (options.devKeys) SetDevKeys(true);
     return true;

@@ -3,6 +3,7 @@
 #include "enemies/pickup_motion.h"
 #include "hero/char_health.h"
 #include "hero/char_movement.h"
+#include "hero/find_hero.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -12,7 +13,7 @@
 namespace hf {
 
 void AssassinsCloak::OnContactEnter(Collider& other) {
-    if (!other.Object().HasTag("Player")) return;
+    if (!IsHero(other.Object())) return;
     if (auto* movement = other.Object().Get<CharMovement>()) movement->BeInvulnerable(invulnerableBuffTime);
     GetScene().Destroy(Object());
     if (SFXController::Instance) SFXController::Instance->PowerUpSound();

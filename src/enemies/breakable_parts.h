@@ -10,7 +10,7 @@ class Rigidbody2D;
 class BreakableParts : public Component {
 public:
     Handle<Rigidbody2D> rb;
-    float force = 150;  // each axis drawn from [-force, force]; acts for one physics step
+    float force = 160;  // each axis drawn from [-force, force]; acts for one physics step
     float torque = 20;  // drawn from [-torque, torque]
 
     void OnStart() override;

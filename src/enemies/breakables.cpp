@@ -1,6 +1,7 @@
 #include "enemies/breakables.h"
 
 #include "enemies/spawner.h"
+#include "hero/find_hero.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -10,7 +11,7 @@
 namespace hf {
 
 void Breakables::OnStart() {
-    player = GetScene().FindWithTag("Player");
+    player = FindHeroObject(GetScene());
 }
 
 void Breakables::TakeDamage(float damage) {

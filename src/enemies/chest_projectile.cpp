@@ -1,5 +1,6 @@
 #include "enemies/chest_projectile.h"
 
+#include "hero/find_hero.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
@@ -8,7 +9,7 @@
 namespace hf {
 
 void ChestProjectile::OnContactEnter(Collider& other) {
-    if (!other.Object().HasTag("Player")) return;
+    if (!IsHero(other.Object())) return;
     if (LevelUpUpgradeScript::Instance) LevelUpUpgradeScript::Instance->OpenChest();
     GetScene().Destroy(Object());
 }

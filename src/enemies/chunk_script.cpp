@@ -1,12 +1,15 @@
 #include "enemies/chunk_script.h"
 
 #include "enemies/map_design_controller.h"
+#include "hero/find_hero.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 
 namespace hf {
 
-void ChunkScript::OnStart() { player = GetScene().FindWithTag("Player"); }
+void ChunkScript::OnStart() {
+    player = FindHeroObject(GetScene());
+}
 
 void ChunkScript::Tick(float) {
     if (!player || !mapController) return;

@@ -1,6 +1,7 @@
 #include "enemies/cyclops.h"
 
 #include "enemies/enemy_movement.h"
+#include "hero/find_hero.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/render/animator.h"
@@ -9,7 +10,7 @@ namespace hf {
 
 void Cyclops::OnStart() {
     boulderTimer = boulderTimerSet;
-    player = GetScene().FindWithTag("Player");
+    player = FindHeroObject(GetScene());
     if (!enemyMovement) enemyMovement = Object().Get<EnemyMovement>();
 }
 

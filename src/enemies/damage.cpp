@@ -1,13 +1,14 @@
 #include "enemies/damage.h"
 
 #include "hero/char_health.h"
+#include "hero/find_hero.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 
 namespace hf {
 
 void Damage::OnContactEnter(Collider& other) {
-    if (!other.Object().HasTag("Player")) return;
+    if (!IsHero(other.Object())) return;
     if (auto* hero = other.Object().Get<CharHealth>()) hero->TakeDamage(damageAmount);
 }
 

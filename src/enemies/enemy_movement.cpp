@@ -4,6 +4,7 @@
 
 #include "enemies/spawner.h"
 #include "hero/char_health.h"
+#include "hero/find_hero.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/number_text.h"
@@ -46,7 +47,7 @@ void EnemyMovement::OnDestroy() {
 
 void EnemyMovement::OnStart() {
     damageTimer = damageTimerSet;
-    if (GameObject* hero = GetScene().FindWithTag("Player")) {
+    if (GameObject* hero = FindHeroObject(GetScene())) {
         player = hero;
         charHealth = hero->Get<CharHealth>();
     }
@@ -120,7 +121,7 @@ void EnemyMovement::Chase(float dt) {
 
 void EnemyMovement::OnCollisionStay(Collider& other) {
     GameObject& touching = other.Object();
-    bool hero = touching.HasTag("Player");
+    bool hero = IsHero(touching);
     if (hero || touching.HasTag("Enemy")) NoteBlocker(touching);
     if (!hero || !canDamage || Health <= 0 || enemyIsFrozen) return;
     if (charHealth) charHealth->TakeDamage(damage);

@@ -25,6 +25,7 @@ class SpriteRenderer;
 
 class EnemyMovement : public Component {
 public:
+    static constexpr bool kOnePerObject = true;  // a second one is a wiring mistake
     float Health = 10;  // the template sets it to MaxHealth, so a hit before the first frame finds it whole
     float MaxHealth = 10;
     float speed = 2;      // world units per second

@@ -4,6 +4,7 @@
 
 #include "enemies/enemy_movement.h"
 #include "hero/char_health.h"
+#include "hero/find_hero.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -20,7 +21,7 @@ const bool registeredSlash = AnimationEvents::Register("slashSpawn", &JungleAssa
 }  // namespace
 
 void JungleAssassin::OnStart() {
-    if (GameObject* hero = GetScene().FindWithTag("Player")) {
+    if (GameObject* hero = FindHeroObject(GetScene())) {
         player = hero;
         charHealth = hero->Get<CharHealth>();
     }

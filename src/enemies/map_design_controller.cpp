@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hero/find_hero.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -12,20 +13,26 @@ namespace {
 bool Contains(const std::vector<Handle<GameObject>>& list, const GameObject* o) {
     return std::any_of(list.begin(), list.end(), [o](const Handle<GameObject>& h) { return h.Get() == o; });
 }
-Vec2 Pos(const Handle<GameObject>& h) { return h->Position2D(); }
-void MoveTo(GameObject& chunk, Vec2 p) { chunk.transform.SetPosition({p.x, p.y, 0}); }
+Vec2 Pos(const Handle<GameObject>& h) {
+    return h->Position2D();
+}
+void MoveTo(GameObject& chunk, Vec2 p) {
+    chunk.transform.SetPosition({p.x, p.y, 0});
+}
 }  // namespace
 
 void MapDesignController::OnStart() {
     sceneNumber = Engine::Get().ActiveSceneIndex();
-    player = GetScene().FindWithTag("Player");
+    player = FindHeroObject(GetScene());
 }
 
 void MapDesignController::Tick(float) {
     if (!player || !currentChunk) return;
     // Level 1 is the strip; level 2 the grid, and level 3 walks on the same grid.
-    if (sceneNumber == 1) StripStep();
-    else if (sceneNumber == 2 || sceneNumber == 3) GridStep();
+    if (sceneNumber == 1)
+        StripStep();
+    else if (sceneNumber == 2 || sceneNumber == 3)
+        GridStep();
 }
 
 void MapDesignController::StripStep() {

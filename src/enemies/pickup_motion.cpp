@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hero/char_health.h"
+#include "hero/find_hero.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -10,7 +11,7 @@
 namespace hf {
 
 void DriftingPickUp::OnStart() {
-    if (GameObject* hero = GetScene().FindWithTag("Player")) {
+    if (GameObject* hero = FindHeroObject(GetScene())) {
         player = hero;
         charHealth = hero->Get<CharHealth>();
     }

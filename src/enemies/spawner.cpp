@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "hero/find_hero.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -35,7 +36,7 @@ void Spawner::OnDestroy() {
 
 void Spawner::OnStart() {
     enemySpawnTime = enemySpawnTimeSet;  // the first wave keeps the scene's wait, before the table applies
-    player = GetScene().FindWithTag("Player");
+    player = FindHeroObject(GetScene());
     UpdateSpawnRates();
     breakableSpawnerTimer = breakableSpawnerTimerSet;
     sceneNumber = GetScene().BuildIndex();

@@ -25,13 +25,14 @@ struct SpawnRates {
     int spawnCount = 2;
     float enemySpawnTimeSet = 1;
     MiniBosses miniBosses = MiniBosses::Same;
-    float miniBossTimerSet = 0;  // when On: seconds to the first group and between groups
-    int miniBossSpawnCount = 0;
+    float miniBossTimerSet = 25;  // when On: seconds to the first group and between groups
+    int miniBossSpawnCount = 1;
     int miniBossTier = 1;
 };
 
 class Spawner : public Component {
 public:
+    static constexpr bool kOnePerObject = true;  // a second one is a wiring mistake
     static inline Spawner* Instance = nullptr;
     static constexpr int kTiers = 20, kMiniBossTiers = 5, kBossMinute = 20;
 
@@ -50,7 +51,7 @@ public:
     std::array<std::vector<std::string>, kMiniBossTiers> miniBossesTier;
     std::array<SpawnRates, kTiers> tierTable;
     std::vector<std::string> breakables;
-    float breakableSpawnerTimerSet = 5;
+    float breakableSpawnerTimerSet = 6;
     float breakableSpawnerTimer = 0;
     float miniBossTimer = 0;
     float miniBossTimerSet = 0;

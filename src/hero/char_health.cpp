@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "hero/game_ids.h"
 #include "hero/hero_roster.h"
 #include "hero/stat_bar.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
 #include "platform/core/number_text.h"
 #include "platform/core/saturating.h"
 #include "platform/core/scene.h"
@@ -73,33 +73,33 @@ void CharHealth::ApplyHeroTable(int heroNumber) {
     const HeroEntry* hero = FindHero(heroNumber);
     if (!hero) return;  // no flag, the template's animation set, no weapon
     switch (hero->number) {
-        case 1:
+        case ids::kDovizaz:
             charIsDovizaz = true;
             break;
-        case 2:
+        case ids::kMira:
             charIsMira = true;
             break;
-        case 3:
+        case ids::kArtaz:
             charIsArtaz = true;
             bedavaCanlanmaSayisi = 1;
             break;
-        case 4:
+        case ids::kDarkMage:
             charIsDarkMage = true;
             break;
-        case 5:
+        case ids::kTedoras:
             charIsTedoras = true;
             break;
-        case 6:
+        case ids::kArakin:
             charIsArakin = true;
             break;
-        case 7:
+        case ids::kRavenlord:
             charIsRavenlord = true;
             cooldownDecreaseMultiplier += 0.2f;
             break;
-        case 8:
+        case ids::kRavenSwordmaster:
             charIsRavenSwordmaster = true;
             break;
-        case 9:
+        case ids::kBarent:
             charIsBarent = true;
             break;
     }

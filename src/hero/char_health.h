@@ -20,6 +20,7 @@ class Text;
 // The stat block and the hero flags are inherited from HeroStats.
 class CharHealth : public HeroStats {
 public:
+    static constexpr bool kOnePerObject = true;  // a second one is a wiring mistake
     float Health = 100;
     float MaxHealth = 100;
     Handle<Animator> anim;

@@ -9,6 +9,7 @@
 #include "hero/hero_roster.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -129,7 +130,8 @@ void CharMovement::SpeedUpEnd() {
 
 void CharMovement::BeInvulnerable(float time) {
     invulnerableBuffTime = time;
-    if (PhysicsWorld* physics = PhysicsWorld::Find()) physics->IgnoreLayerCollision(kHeroLayer, kEnemyLayer, true);
+    if (PhysicsWorld* physics = PhysicsWorld::Find())
+        physics->IgnoreLayerCollision(LayerNamed("hero"), LayerNamed("enemy"), true);
     SetTrail(false);
     if (becameInvulnerable) return;
     if (BuffTextController* lines = BuffTextController::Instance) {
@@ -140,7 +142,8 @@ void CharMovement::BeInvulnerable(float time) {
 }
 
 void CharMovement::InvulnerableEnd() {
-    if (PhysicsWorld* physics = PhysicsWorld::Find()) physics->IgnoreLayerCollision(kHeroLayer, kEnemyLayer, false);
+    if (PhysicsWorld* physics = PhysicsWorld::Find())
+        physics->IgnoreLayerCollision(LayerNamed("hero"), LayerNamed("enemy"), false);
     becameInvulnerable = false;
     if (!playerIsWhite) {
         if (sr) sr->color = Color::White();

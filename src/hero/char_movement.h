@@ -17,9 +17,9 @@ class SpriteRenderer;
 
 class CharMovement : public Component {
 public:
+    static constexpr bool kOnePerObject = true;  // a second one is a wiring mistake
     static constexpr float kDeadZone = 0.2f;
     static constexpr float kMaxSearchRadius = 30;
-    static constexpr int kHeroLayer = 3, kEnemyLayer = 6;
 
     float baseSpeed = 4;         // world units per second
     float groundHalfHeight = 0;  // > 0: the walk stays this close to y = 0 (a strip of ground)
@@ -34,7 +34,7 @@ public:
     Handle<SpriteRenderer> sr;
     float OverlapRadius = 1;
     Handle<GameObject> nearestEnemy;
-    uint32_t WhatIsEnemy = 1u << kEnemyLayer;
+    uint32_t WhatIsEnemy = 0;  // layers searched for the nearest enemy: the template names them (hero.toml)
     Handle<GameObject> spawnPoint;
     Handle<Joystick> joystick;
     Handle<Animator> anim;

@@ -56,4 +56,21 @@ enum Hero : int {
     kBarent = 9,
 };
 
+// Which kind an id is, and the conversions between item ids and their offer ids.
+constexpr bool IsWeapon(int offerId) {
+    return offerId >= 1 && offerId <= kWeaponCount;
+}
+constexpr bool IsItem(int itemId) {
+    return itemId >= 1 && itemId <= kItemCount;
+}
+constexpr bool IsItemOffer(int offerId) {
+    return IsItem(offerId - kItemOfferBase);
+}
+constexpr int ItemOffer(int itemId) {
+    return itemId + kItemOfferBase;
+}
+constexpr int ItemOfOffer(int offerId) {
+    return offerId - kItemOfferBase;
+}
+
 }  // namespace hf::ids

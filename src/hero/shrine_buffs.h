@@ -11,6 +11,7 @@ class CharHealth;
 
 class ShrineBuffs : public Component {
 public:
+    static constexpr bool kOnePerObject = true;  // a second one is a wiring mistake
     float boostedSpeed = 0;
     bool shrineRegenBool = false;
     float regenAmount = 0;

@@ -1,5 +1,6 @@
 #include "menus/camera_setter_for_canvas.h"
 
+#include "hero/find_hero.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
@@ -9,7 +10,7 @@ namespace hf {
 void CameraSetterForCanvas::OnCreate() {
     if (canvas)
         if (GameObject* cam = GetScene().FindWithTag("MainCamera")) canvas->worldCamera = cam->Get<Camera>();
-    player = GetScene().FindWithTag("Player");
+    player = FindHeroObject(GetScene());
 }
 
 void CameraSetterForCanvas::Tick(float) {

@@ -12,7 +12,7 @@ class CameraSetterForCanvas : public Component {
 public:
     Handle<Canvas> canvas;
     Handle<RectTransform> rectTransform;  // the element moved
-    Handle<GameObject> player;            // the hero (tag "Player")
+    Handle<GameObject> player;            // the hero (hero/find_hero.h)
 
     void OnCreate() override;
     void Tick(float dt) override;

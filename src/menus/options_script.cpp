@@ -26,16 +26,16 @@ void OptionsScript::OnDisable() {
     AudioSystem* mixer = Mixer();
     if (!mixer) return;
     float decibels = 0;
-    if (mixer->GetFloat("MusicVolume", decibels)) Settings().Set(saved::MusicVolume, DecibelsToGain(decibels));
-    if (mixer->GetFloat("SFXVolume", decibels)) Settings().Set(saved::SFXVolume, DecibelsToGain(decibels));
+    if (mixer->GetFloat(kMusicVolumeParameter, decibels)) Settings().Set(saved::MusicVolume, DecibelsToGain(decibels));
+    if (mixer->GetFloat(kSfxVolumeParameter, decibels)) Settings().Set(saved::SFXVolume, DecibelsToGain(decibels));
 }
 
 void OptionsScript::SetMuiscVolume(float sliderValue) {
-    if (AudioSystem* mixer = Mixer()) mixer->SetFloat("MusicVolume", GainToDecibels(sliderValue));
+    if (AudioSystem* mixer = Mixer()) mixer->SetFloat(kMusicVolumeParameter, GainToDecibels(sliderValue));
 }
 
 void OptionsScript::SetSFXVolume(float sliderValue) {
-    if (AudioSystem* mixer = Mixer()) mixer->SetFloat("SFXVolume", GainToDecibels(sliderValue));
+    if (AudioSystem* mixer = Mixer()) mixer->SetFloat(kSfxVolumeParameter, GainToDecibels(sliderValue));
 }
 
 void OptionsScript::changeToggle(bool newValue) {

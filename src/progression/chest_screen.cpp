@@ -11,6 +11,7 @@
 #include "platform/render/animator.h"
 #include "platform/ui/button.h"
 #include "progression/chest_rules.h"
+#include "progression/evolutions.h"
 #include "progression/level_up_upgrade_script.h"
 #include "progression/run_pause.h"
 #include "sound/sfx_controller.h"
@@ -42,12 +43,11 @@ void LevelUpUpgradeScript::OpenChestNow() {
 
 std::string LevelUpUpgradeScript::ChestIcon(int id, int level) const {
     if (id == kGoldOffer) return sikke;
-    if (id > ids::kWeaponCount) return itemSprites[size_t(id - ids::kItemOfferBase - 1)];
-    if (level == 6 && charHealth && chest::EvolvedIconIndex(id, *charHealth) >= 0)
-        return evolvedSprites[size_t(chest::EvolvedIconIndex(id, *charHealth))];
-    if (id == ids::kSword && level == 7 && charHealth && charHealth->charIsDovizaz)
-        return evolvedSprites[chest::kFellcry];
-    return weaponSprites[size_t(id - 1)];
+    if (ids::IsItemOffer(id)) return itemSprites[size_t(ids::ItemOfOffer(id) - 1)];
+    int icon = kOrdinaryIcon;
+    if (charHealth && level == 6) icon = chest::EvolvedIconIndex(id, *charHealth);
+    if (charHealth && level == 7) icon = chest::SecondEvolvedIconIndex(id, level, *charHealth);
+    return icon >= 0 ? evolvedSprites[size_t(icon)] : weaponSprites[size_t(id - 1)];
 }
 
 Routine LevelUpUpgradeScript::ChestRoutine() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hero/char_health.h"
+#include "hero/find_hero.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/text.h"
@@ -11,7 +12,7 @@
 namespace hf {
 
 void GeneralStatsController::OnCreate() {
-    if (GameObject* hero = GetScene().FindWithTag("Player")) charHealth = hero->Get<CharHealth>();
+    charHealth = FindHeroHealth(GetScene());
 }
 
 std::array<float, 12> GeneralStatsController::Values(const CharHealth& h) {

@@ -13,20 +13,22 @@ void ShowIcon(const Handle<Image>& image, const std::string& icon) {
 }
 }  // namespace
 
-void ItemSlotScript::OnCreate() { Instance = this; }
+void ItemSlotScript::OnCreate() {
+    Instance = this;
+}
 
 void ItemSlotScript::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
 void ItemSlotScript::GotWeapon(int weaponID) {
-    if (weaponID >= 1 && weaponID <= 13 && currentEmptyWeaponSlot >= 1 && currentEmptyWeaponSlot <= 6)
+    if (ids::IsWeapon(weaponID) && currentEmptyWeaponSlot >= 1 && currentEmptyWeaponSlot <= 6)
         ShowIcon(weaponImages[size_t(currentEmptyWeaponSlot - 1)], weaponSprites[size_t(weaponID - 1)]);
     currentEmptyWeaponSlot += 1;
 }
 
 void ItemSlotScript::GotItem(int itemID) {
-    if (itemID >= 1 && itemID <= 13 && currentEmptyItemSlot >= 1 && currentEmptyItemSlot <= 6)
+    if (ids::IsItem(itemID) && currentEmptyItemSlot >= 1 && currentEmptyItemSlot <= 6)
         ShowIcon(itemImages[size_t(currentEmptyItemSlot - 1)], itemSprites[size_t(itemID - 1)]);
     currentEmptyItemSlot += 1;
 }

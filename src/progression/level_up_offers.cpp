@@ -60,9 +60,9 @@ void LevelUpUpgradeScript::RollButton(int n) {
     else if (id == kHealthPotionOffer)
         ShowGoldOrPotion(n, id, potion);
     else
-        ShowOffer(n, id, GetLevelOfItem(id),
-                  id <= ids::kWeaponCount ? weaponSprites[size_t(id - 1)]
-                                          : itemSprites[size_t(id - ids::kItemOfferBase - 1)]);
+        ShowOffer(
+            n, id, GetLevelOfItem(id),
+            id <= ids::kWeaponCount ? weaponSprites[size_t(id - 1)] : itemSprites[size_t(ids::ItemOfOffer(id) - 1)]);
 }
 
 void LevelUpUpgradeScript::ChooseButton(int n) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hero/char_health.h"
+#include "hero/find_hero.h"
 #include "platform/ads/ad_units.h"
 #include "platform/ads/advert.h"
 #include "platform/core/game_object.h"
@@ -37,30 +38,30 @@ void LevelUpUpgradeScript::Tick(float) {
 }
 
 void LevelUpUpgradeScript::FindOwners() {
-    GameObject* hero = GetScene().FindWithTag("Player");
+    GameObject* hero = FindHeroObject(GetScene());
     if (!hero) return;
     charHealth = hero->Get<CharHealth>();
     for (WeaponController* w : hero->GetAll<WeaponController>())
-        if (w->weaponId >= 1 && w->weaponId <= 13) weapons[size_t(w->weaponId - 1)] = w;
+        if (ids::IsWeapon(w->weaponId)) weapons[size_t(w->weaponId - 1)] = w;
     if (GameObject* accessories = hero->Child("Accessories"))
         for (PassiveItem* item : accessories->GetAll<PassiveItem>())
-            if (item->itemId >= 1 && item->itemId <= 13) items[size_t(item->itemId - 1)] = item;
+            if (ids::IsItem(item->itemId)) items[size_t(item->itemId - 1)] = item;
 }
 
 WeaponController* LevelUpUpgradeScript::Weapon(int offerId) const {
-    return offerId >= 1 && offerId <= 13 ? weapons[size_t(offerId - 1)].Get() : nullptr;
+    return ids::IsWeapon(offerId) ? weapons[size_t(offerId - 1)].Get() : nullptr;
 }
 
 PassiveItem* LevelUpUpgradeScript::Item(int itemId) const {
-    return itemId >= 1 && itemId <= 13 ? items[size_t(itemId - 1)].Get() : nullptr;
+    return ids::IsItem(itemId) ? items[size_t(itemId - 1)].Get() : nullptr;
 }
 
 int LevelUpUpgradeScript::GetLevelOfItem(int id) {
-    if (id >= 1 && id <= 13) {
+    if (ids::IsWeapon(id)) {
         WeaponController* w = Weapon(id);
         currentLevelOfSelectedItem = w ? w->currentLevel : 0;
-    } else if (id >= 14 && id <= 26) {
-        PassiveItem* item = Item(id - 13);
+    } else if (ids::IsItemOffer(id)) {
+        PassiveItem* item = Item(ids::ItemOfOffer(id));
         currentLevelOfSelectedItem = item ? item->currentLevel : 0;
     }
     return currentLevelOfSelectedItem;
@@ -70,16 +71,17 @@ void LevelUpUpgradeScript::Upgrade(int id) {
     ResumeRun();
     HideOfferScreen();
     ShowChestScreen(false);
-    if (id >= 1 && id <= 13) {
+    if (ids::IsWeapon(id)) {
         if (WeaponController* w = Weapon(id))
             w->Upgrade();
         else
             Log::WarnOnce("weapon-missing-" + std::to_string(id), "weapon ", id, " is not built yet; upgrade skipped");
-    } else if (id >= 14 && id <= 26) {
-        if (PassiveItem* item = Item(id - 13))
+    } else if (ids::IsItemOffer(id)) {
+        if (PassiveItem* item = Item(ids::ItemOfOffer(id)))
             item->Upgrade();
         else
-            Log::WarnOnce("item-missing-" + std::to_string(id), "item ", id - 13, " is not built yet; upgrade skipped");
+            Log::WarnOnce("item-missing-" + std::to_string(id), "item ", ids::ItemOfOffer(id),
+                          " is not built yet; upgrade skipped");
     } else if (id == kHealthPotionOffer) {
         if (charHealth) charHealth->HealthUp(20);
     } else if (id == kGoldOffer) {

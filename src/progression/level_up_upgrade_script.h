@@ -53,7 +53,7 @@ public:
     Handle<GameObject> continueButton;  // the pause screen's continue control, hidden over our screens
 
     // Icons (sprite names): weapons by offer id - 1, items by offer id - 14, evolved weapons in
-    // the order of chest_rules.h.
+    // the order of progression/evolutions.h (EvolvedIcon).
     std::array<std::string, ids::kWeaponCount> weaponSprites;
     std::array<std::string, ids::kItemCount> itemSprites;
     std::string potion, sikke;

@@ -61,7 +61,7 @@ int ForItem(const Pool& pool, RollState& s, int button, Random& random) {
     }
     const int id = ids[size_t(random.Range(0, int(ids.size()) - 1))];
     s.itemsShown.push_back(id);
-    return id + ids::kItemOfferBase;
+    return ids::ItemOffer(id);
 }
 
 }  // namespace

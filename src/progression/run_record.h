@@ -14,6 +14,7 @@ namespace hf {
 
 class RunRecord : public Component {
 public:
+    static constexpr bool kOnePerObject = true;  // a second one is a wiring mistake
     // The level scene's record, set while it lives.
     static inline RunRecord* Current = nullptr;
 

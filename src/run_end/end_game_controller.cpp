@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hero/char_health.h"
+#include "hero/find_hero.h"
 #include "platform/ads/ad_units.h"
 #include "platform/ads/advert.h"
 #include "platform/core/engine.h"
@@ -43,7 +44,7 @@ void EndGameController::OnDestroy() {
 
 void EndGameController::OnStart() {
     completeLevelGoldAmountData = completeLevelGoldAmount;
-    if (GameObject* hero = GetScene().FindWithTag("Player")) charHealth = hero->Get<CharHealth>();
+    charHealth = FindHeroHealth(GetScene());
 
     interstitialAd = std::make_unique<InterstitialAd>(adInterstitalId);
     interstitialAd->OnAdLoaded.AddListener([this] { HandleOnAdLoaded(); });

@@ -23,6 +23,7 @@ class Text;
 
 class EndGameController : public Component {
 public:
+    static constexpr bool kOnePerObject = true;  // a second one is a wiring mistake
     static inline EndGameController* Instance = nullptr;
 
     EndGameController();

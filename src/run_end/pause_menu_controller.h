@@ -10,6 +10,7 @@ namespace hf {
 
 class PauseMenuController : public Component, public RunPauser {
 public:
+    static constexpr bool kOnePerObject = true;  // a second one is a wiring mistake
     // The level's controller, for the screens that pause the run.
     static inline PauseMenuController* Instance = nullptr;
 

@@ -5,7 +5,6 @@
 #include "enemies/spawner.h"
 #include "platform/ads/install_ads.h"
 #include "platform/core/engine.h"
-#include "scenes/demo/render_demo.h"
 #include "scenes/enemies/enemy_templates.h"
 #include "scenes/enemies/pickup_templates.h"
 #include "scenes/enemies/prop_templates.h"
@@ -33,8 +32,6 @@ void RegisterGameScenes(Engine& engine, const SceneOptions& options) {
             if (GameObject* spawner = s.Find("Spawner"))
                 if (auto* clock = spawner->Get<Spawner>()) clock->skipMinutesAtStart = minute;
         });
-    // Not part of the game: shows the drawing and UI pieces (hordefall --scene 90).
-    engine.RegisterScene(kRenderDemoScene, "RenderDemo", BuildRenderDemo);
 }
 
 }  // namespace hf

@@ -3,14 +3,17 @@
 #include "hero/char_health.h"
 #include "hero/char_movement.h"
 #include "hero/damage_pop_up.h"
+#include "hero/find_hero.h"
 #include "hero/ghost_effect.h"
 #include "hero/hero_roster.h"
 #include "hero/shrine_buffs.h"
 #include "hero/stat_bar.h"
 #include "menus/anti_flip_for_canvas.h"
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_flash_script.h"
@@ -24,21 +27,22 @@ namespace hf {
 namespace {
 
 void ApplyStats(CharHealth& h, const Tuning& t) {
-    h.MaxHealth = t.Float("health.MaxHealth", 100);
-    h.maxExperience = t.Float("health.maxExperience", 5);
-    h.armorPercent = t.Float("stats.armorPercent", 0);
-    h.pickUpRangeMultiplier = t.Float("stats.pickUpRangeMultiplier", 1);
-    h.damageMultiplier = t.Float("stats.damageMultiplier", 0);
-    h.goldIncomeMultiplier = t.Float("stats.goldIncomeMultiplier", 1);
-    h.weaponEffectsMultiplier = t.Float("stats.weaponEffectsMultiplier", 1);
-    h.burnMultiplier = t.Float("stats.burnMultiplier", 0);
-    h.slowDownMultiplier = t.Float("stats.slowDownMultiplier", 0);
-    h.cooldownDecreaseMultiplier = t.Float("stats.cooldownDecreaseMultiplier", 0);
-    h.damageAreaMultiplier = t.Float("stats.damageAreaMultiplier", 0);
-    h.experienceMultiplier = t.Float("stats.experienceMultiplier", 0);
-    h.projectileSpeedMultiplier = t.Float("stats.projectileSpeedMultiplier", 1);
-    h.criticalMultiplier = t.Float("stats.criticalMultiplier", 0);
-    h.dodgePercent = t.Float("stats.dodgePercent", 0);
+    h.MaxHealth = t.Float("health.MaxHealth", h.MaxHealth, {1, 100000});
+    h.maxExperience = t.Float("health.maxExperience", h.maxExperience, {1, 100000});
+    h.armorPercent = t.Float("stats.armorPercent", h.armorPercent, {0, 1});
+    h.pickUpRangeMultiplier = t.Float("stats.pickUpRangeMultiplier", h.pickUpRangeMultiplier, {0, 100});
+    h.damageMultiplier = t.Float("stats.damageMultiplier", h.damageMultiplier, {0, 100});
+    h.goldIncomeMultiplier = t.Float("stats.goldIncomeMultiplier", h.goldIncomeMultiplier, {0, 100});
+    h.weaponEffectsMultiplier = t.Float("stats.weaponEffectsMultiplier", h.weaponEffectsMultiplier, {0, 100});
+    h.burnMultiplier = t.Float("stats.burnMultiplier", h.burnMultiplier, {0, 100});
+    h.slowDownMultiplier = t.Float("stats.slowDownMultiplier", h.slowDownMultiplier, {0, 1});
+    h.cooldownDecreaseMultiplier =
+        t.Float("stats.cooldownDecreaseMultiplier", h.cooldownDecreaseMultiplier, {0, 0.95f});
+    h.damageAreaMultiplier = t.Float("stats.damageAreaMultiplier", h.damageAreaMultiplier, {0, 100});
+    h.experienceMultiplier = t.Float("stats.experienceMultiplier", h.experienceMultiplier, {0, 100});
+    h.projectileSpeedMultiplier = t.Float("stats.projectileSpeedMultiplier", h.projectileSpeedMultiplier, {0, 100});
+    h.criticalMultiplier = t.Float("stats.criticalMultiplier", h.criticalMultiplier, {0, 100});
+    h.dodgePercent = t.Float("stats.dodgePercent", h.dodgePercent, {0, 100});
 }
 
 // A small bar under the hero's feet; the world canvas keeps reading left to right when the
@@ -64,8 +68,8 @@ void AddHealthBar(GameObject& hero, CharHealth& health) {
 void BuildHero(GameObject& hero) {
     const Tuning& t = Tuning::Load("data/hero.toml");
     Scene& s = hero.GetScene();
-    hero.tag = "Player";
-    hero.SetLayer(t.Int("body.layer", 3));
+    hero.tag = std::string(kHeroTag);
+    hero.SetLayer(LayerNamed("hero"));
 
     auto& sr = hero.Add<SpriteRenderer>("hero/dovizaz/idle", 30);
     (void)sr;
@@ -74,18 +78,18 @@ void BuildHero(GameObject& hero) {
     // A kinematic body: the game places the hero, and the enemies' dynamic bodies meet it.
     hero.Add<Rigidbody2D>().bodyType = BodyType::Kinematic;
     auto& body = hero.Add<CircleCollider2D>();
-    body.radius = t.Float("body.colliderRadius", 0.35f);
+    body.radius = t.Float("body.colliderRadius", body.radius, {0.01f, 10});
     std::vector<float> off = t.Floats("body.colliderOffset");
     if (off.size() == 2) body.offset = {off[0], off[1]};
 
     auto& move = hero.Add<CharMovement>();
-    move.baseSpeed = move.currentSpeed = t.Float("movement.baseSpeed", 4);
-    move.FaceRight = t.Bool("movement.FaceRight", true);
+    move.baseSpeed = move.currentSpeed = t.Float("movement.baseSpeed", move.baseSpeed, {0, 100});
+    move.FaceRight = t.Bool("movement.FaceRight", move.FaceRight);
     move.WhatIsEnemy = 0;
-    for (float layer : t.Floats("movement.WhatIsEnemy")) move.WhatIsEnemy |= 1u << unsigned(layer);
+    for (const std::string& layer : t.Strings("movement.WhatIsEnemy")) move.WhatIsEnemy |= LayerBit(LayerNamed(layer));
 
     auto& ghost = hero.Add<GhostEffect>();
-    ghost.ghostDelay = t.Float("ghost.ghostDelay", 0.08f);
+    ghost.ghostDelay = t.Float("ghost.ghostDelay", ghost.ghostDelay, {0.001f, 10});
     ghost.isPlayer = true;
 
     auto& health = hero.Add<CharHealth>();
@@ -107,8 +111,8 @@ void BuildGhost(GameObject& g) {
     const Tuning& t = Tuning::Load("data/hero.toml");
     g.Add<SpriteRenderer>();
     auto& fade = g.Add<GhostFade>();
-    fade.fadeSeconds = t.Float("ghost.fadeSeconds", 0.35f);
-    fade.startAlpha = t.Float("ghost.startAlpha", 0.45f);
+    fade.fadeSeconds = t.Float("ghost.fadeSeconds", fade.fadeSeconds, {0.001f, 10});
+    fade.startAlpha = t.Float("ghost.startAlpha", fade.startAlpha, {0, 1});
 }
 
 void BuildDamagePopUp(GameObject& root) {
@@ -122,8 +126,8 @@ void BuildDamagePopUp(GameObject& root) {
     text.bold = true;
     text.outlineWidth = 3;
     auto& motion = root.Add<DamagePopUp>();
-    motion.riseSpeed = t.Float("popup.riseSpeed", 1.5f);
-    motion.lifetime = t.Float("popup.lifetime", 0.7f);
+    motion.riseSpeed = t.Float("popup.riseSpeed", motion.riseSpeed, {0, 100});
+    motion.lifetime = t.Float("popup.lifetime", motion.lifetime, {0.01f, 60});
 }
 
 }  // namespace

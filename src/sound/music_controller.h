@@ -11,6 +11,7 @@ namespace hf {
 
 class MusicController : public Component {
 public:
+    static constexpr bool kOnePerObject = true;  // a second one is a wiring mistake
     Handle<AudioSource> audioSrc;
     const AudioClip* startClip = nullptr;
     std::vector<const AudioClip*> otherClips;  // needs two different tracks for the chain

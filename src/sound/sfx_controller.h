@@ -17,6 +17,7 @@ struct ExperienceReading {
 
 class SFXController : public Component {
 public:
+    static constexpr bool kOnePerObject = true;  // a second one is a wiring mistake
     static SFXController* Instance;
 
     Handle<AudioSource> audioSrc;

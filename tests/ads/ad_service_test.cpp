@@ -1,15 +1,15 @@
 // The advert service and its providers: when events arrive, what a showing pays, and the
 // desktop's house advert with its real-time countdown.
-#include "platform/ads/ad_service.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/ads/ad_service.h"
 #include "platform/ads/desktop_ad_provider.h"
 #include "platform/ads/headless_ad_provider.h"
 #include "platform/ads/house_advert.h"
 #include "platform/ads/scripted_ad_provider.h"
+#include "platform/core/debug_assert.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "support/test_engine.h"
@@ -184,6 +184,7 @@ TEST_F(HouseAdvertTest, TheNoFillSettingAndAMissingTemplateGiveNoAdvert) {
     journal.clear();
     auto& desktop = static_cast<DesktopAdProvider&>(service.Provider());
     desktop.templateName = "NoSuchTemplate";
+    WiringCheckCapture unknownName;  // the fallback is what this part tests
     ad->LoadAd();
     Step();
     EXPECT_EQ(journal.size(), 1u);

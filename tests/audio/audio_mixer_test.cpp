@@ -112,7 +112,7 @@ class NoDevice : public test::EngineTest {};
 TEST_F(NoDevice, InstallingAppliesTheStoredVolumes) {
     engine.Settings().SetFloat("MusicVolume", 0.5f);
     engine.Settings().SetFloat("SFXVolume", 0);  // a zero gain is silence, not a failure
-    InstallAudio(engine, true);
+    InstallAudio(engine, true, {"MusicVolume", "SFXVolume"});
     AudioSystem* audio = Audio();
     ASSERT_NE(audio, nullptr);
     EXPECT_NEAR(audio->BusVolume(Bus::Music), -6.0206f, 1e-3f);

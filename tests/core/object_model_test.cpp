@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/debug_assert.h"
 #include "platform/core/engine.h"
 #include "support/test_engine.h"
 
@@ -73,6 +74,7 @@ TEST_F(EngineTest, TemplatesRunCreationHooksAfterTheWholeObjectIsBuilt) {
     Vec2 childPos = made->Find("Child")->Position2D();  // rotated a quarter turn
     EXPECT_NEAR(childPos.x, 5, 1e-5);
     EXPECT_NEAR(childPos.y, 6, 1e-5);
+    WiringCheckCapture unknownName;  // the fallback is what this line tests
     EXPECT_EQ(scene().Instantiate("NoSuchTemplate"), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "enemies/spawner.h"
 #include "hero/ghost_effect.h"
+#include "platform/core/named_layers.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/sprite_renderer.h"
@@ -73,7 +74,7 @@ TEST_F(LevelTest, TheEnemySearchGrowsToThirtyAndTightensToTheNearestPlusFive) {
     Vec2 centre = hero->Find("SpawnPoint")->Position2D();
     GameObject& enemy = engine.ActiveScene().CreateObject("Enemy");
     enemy.tag = "Enemy";
-    enemy.SetLayer(CharMovement::kEnemyLayer);
+    enemy.SetLayer(LayerNamed("enemy"));
     enemy.SetPosition2D(centre + Vec2{7, 0});
     enemy.Add<CircleCollider2D>(0.4f, Vec2{}, true);
     Step(3);

@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "progression/chest_rules.h"
+#include "progression/evolutions.h"
 #include "progression/item_slot_script.h"
 #include "weapons/granted_weapon_run.h"
 #include "weapons/scythe/scythe_controller.h"
@@ -110,9 +111,9 @@ TEST_F(ScytheTest, TheKeySRaisesALevel) {
 TEST_F(ScytheTest, EvolvesFromAChestFromThe2500thKillOn) {
     StartWithScythe();
     while (scythe->currentLevel < 6) scythe->UpgradeScythe();
-    record->enemiesKilled = chest::kScytheKills - 1;
+    record->enemiesKilled = EvolutionOf(ids::kScythe).kills - 1;
     EXPECT_TRUE(chest::Candidates(*record, *health).empty());
-    record->enemiesKilled = chest::kScytheKills;
+    record->enemiesKilled = EvolutionOf(ids::kScythe).kills;
     record->OpenChest();
     Step(160);  // the chest opens in three real seconds
     EXPECT_EQ(record->randomedIdForChest, ids::kScythe);

@@ -78,9 +78,9 @@ const AudioClip* AudioSystem::Clip(std::string_view id) const {
 }
 
 bool AudioSystem::SetFloat(std::string_view parameter, float decibels) {
-    if (parameter == "MusicVolume")
+    if (parameter == kMusicVolumeParameter)
         SetBusVolume(Bus::Music, decibels);
-    else if (parameter == "SFXVolume")
+    else if (parameter == kSfxVolumeParameter)
         SetBusVolume(Bus::Effects, decibels);
     else {
         Log::WarnOnce(Log::Join("mixer parameter ", parameter), "the mixer has no parameter \"", parameter, "\"");
@@ -90,9 +90,9 @@ bool AudioSystem::SetFloat(std::string_view parameter, float decibels) {
 }
 
 bool AudioSystem::GetFloat(std::string_view parameter, float& decibels) const {
-    if (parameter == "MusicVolume")
+    if (parameter == kMusicVolumeParameter)
         decibels = BusVolume(Bus::Music);
-    else if (parameter == "SFXVolume")
+    else if (parameter == kSfxVolumeParameter)
         decibels = BusVolume(Bus::Effects);
     else {
         Log::WarnOnce(Log::Join("mixer parameter ", parameter), "the mixer has no parameter \"", parameter, "\"");

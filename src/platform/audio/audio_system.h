@@ -24,6 +24,10 @@
 
 namespace hf {
 
+// The mixer's two parameters (bus volumes in decibels).
+inline constexpr std::string_view kMusicVolumeParameter = "MusicVolume";
+inline constexpr std::string_view kSfxVolumeParameter = "SFXVolume";
+
 class AudioSource;
 
 enum class Bus { Music, Effects };

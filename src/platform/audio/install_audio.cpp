@@ -6,7 +6,7 @@
 
 namespace hf {
 
-void InstallAudio(Engine& engine, bool headless) {
+void InstallAudio(Engine& engine, bool headless, StoredVolumeKeys keys) {
     AudioConfig config;
     config.headless = headless;
     config.soundDir = AssetPath("sounds");
@@ -18,8 +18,9 @@ void InstallAudio(Engine& engine, bool headless) {
         std::string_view name;
         float defaultValue = 1, minValue = 0, maxValue = 1;
     };
-    audio.SetFloat("MusicVolume", GainToDecibels(engine.Settings().Get(Gain{"MusicVolume"})));
-    audio.SetFloat("SFXVolume", GainToDecibels(engine.Settings().Get(Gain{"SFXVolume"})));
+    auto stored = [&engine](std::string_view key) { return key.empty() ? 1.0f : engine.Settings().Get(Gain{key}); };
+    audio.SetFloat(kMusicVolumeParameter, GainToDecibels(stored(keys.music)));
+    audio.SetFloat(kSfxVolumeParameter, GainToDecibels(stored(keys.effects)));
 }
 
 }  // namespace hf

@@ -1,3 +1,5 @@
+// Over 400 lines: the readers of the effect and the track formats share every number check and
+// the voice table, and each number names its valid range next to its default.
 #include "platform/audio/sound_definition.h"
 
 #include <toml++/toml.h>

@@ -1,5 +1,6 @@
 #include "platform/core/game_object.h"
 
+#include "platform/core/debug_assert.h"
 #include "platform/core/scene.h"
 
 namespace hf {
@@ -8,11 +9,15 @@ namespace {
 uint64_t g_nextInstanceId = 1;
 }
 
-GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(scene), instanceId_(g_nextInstanceId++) {}
+GameObject::GameObject(Scene& scene, std::string n)
+    : name(std::move(n)), scene_(scene), instanceId_(g_nextInstanceId++) {}
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void GameObject::SetLayer(int layer) {
+    HF_ASSERT(layer >= 0 && layer <= 31, "physics layer out of range");
+    layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -27,7 +32,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     scene_.Register(ref);
 }
 
-void GameObject::RemoveComponent(Component& c) { scene_.Destroy(c); }
+void GameObject::RemoveComponent(Component& c) {
+    scene_.Destroy(c);
+}
 
 GameObject* GameObject::Child(std::string_view childName) const {
     for (GameObject* c : transform.Children())

@@ -42,8 +42,12 @@ public:
     // Set once destruction has been asked for; the object goes at the end of the frame.
     bool IsDestroying() const { return destroying_; }
 
+    // A component type that declares `static constexpr bool kOnePerObject = true;` may be added
+    // once per object: a second one is a wiring mistake.
     template <class T, class... Args>
     T& Add(Args&&... args) {
+        if constexpr (requires { T::kOnePerObject; })
+            HF_ASSERT(!Get<T>(), "a component added twice where an object holds one");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         Attach(std::move(owned));

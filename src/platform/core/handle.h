@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/debug_assert.h"
+
 namespace hf {
 
 // Shared between an object and every handle to it. Not atomic: the game runs on one thread.
@@ -70,8 +72,15 @@ public:
     }
 
     T* Get() const { return life_ && life_->alive ? target_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reading through an empty handle is a wiring mistake: test it (`if (h)`) first.
+    T* operator->() const {
+        HF_ASSERT(Get(), "a handle read after its object was destroyed or its scene ended");
+        return Get();
+    }
+    T& operator*() const {
+        HF_ASSERT(Get(), "a handle read after its object was destroyed or its scene ended");
+        return *Get();
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Handle& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }

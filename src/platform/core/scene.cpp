@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/debug_assert.h"
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 
@@ -10,7 +11,9 @@ namespace hf {
 Scene::Scene(int buildIndex, std::string name, const TemplateRegistry* templates)
     : buildIndex_(buildIndex), name_(std::move(name)), templates_(templates) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 // ---- creation ---------------------------------------------------------------------------------
 
@@ -23,6 +26,7 @@ GameObject& Scene::CreateObject(std::string objectName, GameObject* parent) {
 
 GameObject* Scene::Instantiate(std::string_view templateName, Vec3 position, Quat rotation, GameObject* parent) {
     const TemplateRegistry::Builder* builder = templates_ ? templates_->Find(templateName) : nullptr;
+    HF_ASSERT(builder, "no template of this name is registered");
     if (!builder) {
         Log::WarnOnce(std::string("template:") + std::string(templateName), "no template named '", templateName, "'");
         return nullptr;
@@ -184,9 +188,9 @@ void Scene::FlushDestroyed() {
     pendingDestroy_.clear();
     pendingComponentRemoval_.clear();
 
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                      [](Component* c) { return c->destroyed_; }),
-                      components_.end());
+    components_.erase(
+        std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
+        components_.end());
     for (auto& o : objects_) {
         if (!o->destroyHooksRun_) {
             auto& cs = o->components_;

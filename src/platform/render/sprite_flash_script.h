@@ -1,6 +1,8 @@
 #pragma once
 // The hit flash: the sprite switches to the flash shader, starts in startFlashColor, drifts
 // towards flashColor and fades out over flashDuration seconds of game time.
+// It knows only sprites, materials and time, so it lives with the renderer, below every game
+// folder: the hero, the enemies and the props all flash through it.
 #include "platform/core/component.h"
 #include "platform/render/color.h"
 #include "platform/render/material.h"

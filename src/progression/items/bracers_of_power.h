@@ -1,12 +1,13 @@
 #pragma once
 // Bracers of power: each level raises the damage bonus of every weapon.
+#include "hero/game_ids.h"
 #include "progression/passive_item.h"
 
 namespace hf {
 
 class BracersOfPower : public PassiveItem {
 public:
-    BracersOfPower() : PassiveItem(3) {}
+    BracersOfPower() : PassiveItem(ids::kBracersOfPower) {}
 
     float damageMultiplierIncrease = 0.1f;  // per level; from assets/data/items.toml
 

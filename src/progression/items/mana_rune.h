@@ -1,13 +1,14 @@
 #pragma once
 // Mana rune: each level shortens every weapon's cooldown. At its top level it lets the wisps
 // evolve.
+#include "hero/game_ids.h"
 #include "progression/passive_item.h"
 
 namespace hf {
 
 class ManaRune : public PassiveItem {
 public:
-    ManaRune() : PassiveItem(8) {}
+    ManaRune() : PassiveItem(ids::kManaRune) {}
 
     float cooldownDecreaseMultiplierToIncrease = 0.06f;  // per level; from assets/data/items.toml
 

@@ -10,6 +10,7 @@
 #include "enemies/enemy_movement.h"
 #include "enemies/jungle_assassin.h"
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
@@ -19,7 +20,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_flash_script.h"
 #include "platform/render/sprite_renderer.h"
-#include "scenes/enemies/sprite_size.h"
+#include "platform/render/sprite_size.h"
 
 namespace hf {
 
@@ -29,11 +30,11 @@ constexpr const char* kData = "data/enemies.toml";
 
 // A kind's numbers as the data gives them, read once at start.
 struct EnemyKind {
-    std::string name, art, special, popup;
+    std::string name, art, special, popup = "DamagePopUp";
     float health = 10, speed = 2, damage = 5, damageTimerSet = 0.6f, cloakTimerSet = 0.5f;
     float gems[4] = {100, 0, 0, 0};  // xp, xp4, xp16, xp48
     float mass = 1, drag = 8, scale = 1, colliderShare = 0.3f, colliderHeight = 0.4f;
-    int sortingOrder = 30, layer = 6;
+    int sortingOrder = 30, layer = 0;  // the layer is named: LayerNamed("enemy")
     bool dropChest = false, endGame = false;
     // Special kinds.
     float skillTimerSet = 10, range = 6, timerSet = 5, boulderTimerSet = 4;
@@ -46,41 +47,44 @@ Color ColorOf(const std::vector<float>& c, Color fallback) {
 
 EnemyKind ReadKind(const Tuning& t, const std::string& name) {
     const std::string k = "kinds." + name + ".";
-    auto number = [&](const char* field, float def) {
-        return t.Float(k + field, t.Float(std::string("defaults.") + field, def));
-    };
     EnemyKind kind;
+    // A kind's own value, else the [defaults] one, else the field's own default.
+    auto number = [&](const char* field, float def, ValidRange<float> range) {
+        return t.Float(k + field, t.Float(std::string("defaults.") + field, def, range), range);
+    };
     kind.name = name;
     kind.art = t.String(k + "art", "enemy/l1/slime");
     kind.special = t.String(k + "special", "");
-    kind.popup = t.String("defaults.popup", "DamagePopUp");
+    kind.popup = t.String("defaults.popup", kind.popup);
     // The whole horde's factor, times its level's own ("[scale.l2]" for the kinds "l2_...").
     const std::string level = "scale." + name.substr(0, name.find('_')) + ".";
-    auto scaled = [&](const char* field, float def) {
-        return t.Float(k + field, def) * t.Float(std::string("scale.") + field, 1) * t.Float(level + field, 1);
+    auto scaled = [&](const char* field, float def, ValidRange<float> range) {
+        constexpr ValidRange<float> kFactor{0, 100};
+        return t.Float(k + field, def, range) * t.Float(std::string("scale.") + field, 1, kFactor) *
+               t.Float(level + field, 1, kFactor);
     };
-    kind.health = scaled("health", 10);
-    kind.speed = scaled("speed", 2);
-    kind.damage = scaled("damage", 5);
-    kind.damageTimerSet = number("damageTimerSet", 0.6f);
-    kind.cloakTimerSet = number("CloakDamageTimerSet", 0.5f);
+    kind.health = scaled("health", kind.health, {0.01f, 1e7f});
+    kind.speed = scaled("speed", kind.speed, {0, 100});
+    kind.damage = scaled("damage", kind.damage, {0, 100000});
+    kind.damageTimerSet = number("damageTimerSet", kind.damageTimerSet, {0.01f, 60});
+    kind.cloakTimerSet = number("CloakDamageTimerSet", kind.cloakTimerSet, {0.01f, 60});
     std::vector<float> gems = t.Floats(k + "gems");
     for (size_t i = 0; i < 4; ++i) kind.gems[i] = i < gems.size() ? gems[i] : 0;
-    kind.mass = number("mass", 1);
-    kind.drag = number("drag", 8);
-    kind.scale = number("scale", 1);
-    kind.colliderShare = t.Float("defaults.collider", 0.3f);
-    kind.colliderHeight = t.Float("defaults.colliderHeight", 0.4f);
-    kind.sortingOrder = t.Int("defaults.sortingOrder", 30);
-    kind.layer = t.Int("defaults.layer", 6);
-    kind.dropChest = t.Bool(k + "dropChest", false);
-    kind.endGame = t.Bool(k + "endGame", false);
-    kind.skillTimerSet = t.Float(k + "skillTimerSet", 10);
-    kind.range = t.Float(k + "range", 6);
-    kind.timerSet = t.Float(k + "timerSet", 5);
-    kind.boulderTimerSet = t.Float(k + "boulderTimerSet", 4);
-    kind.slash = t.String(k + "slash", "AssassinSlash");
-    kind.impact = t.String(k + "impact", "BoulderImpact");
+    kind.mass = number("mass", kind.mass, {0.001f, 10000});
+    kind.drag = number("drag", kind.drag, {0, 1000});
+    kind.scale = number("scale", kind.scale, {0.01f, 100});
+    kind.colliderShare = t.Float("defaults.collider", kind.colliderShare, {0.01f, 10});
+    kind.colliderHeight = t.Float("defaults.colliderHeight", kind.colliderHeight, {-10, 10});
+    kind.sortingOrder = t.Int("defaults.sortingOrder", kind.sortingOrder, {-10000, 10000});
+    kind.layer = LayerNamed("enemy");
+    kind.dropChest = t.Bool(k + "dropChest", kind.dropChest);
+    kind.endGame = t.Bool(k + "endGame", kind.endGame);
+    kind.skillTimerSet = t.Float(k + "skillTimerSet", kind.skillTimerSet, {0.01f, 3600});
+    kind.range = t.Float(k + "range", kind.range, {0, 1000});
+    kind.timerSet = t.Float(k + "timerSet", kind.timerSet, {0.01f, 3600});
+    kind.boulderTimerSet = t.Float(k + "boulderTimerSet", kind.boulderTimerSet, {0.01f, 3600});
+    kind.slash = t.String(k + "slash", kind.slash);
+    kind.impact = t.String(k + "impact", kind.impact);
     return kind;
 }
 
@@ -101,8 +105,8 @@ void AddOverlays(GameObject& root, EnemyMovement& enemy, const EnemyKind& kind, 
     flames.additive = true;
     flames.startColor = ColorOf(t.Floats("effects.burnStart"), Color(1, 0.65f, 0.15f, 1));
     flames.endColor = ColorOf(t.Floats("effects.burnEnd"), Color(1, 0.15f, 0, 0));
-    flames.emissionRate = t.Float("effects.burnRate", 28);
-    flames.startLifetime = t.Float("effects.burnLifetime", 0.5f);
+    flames.emissionRate = t.Float("effects.burnRate", 28, {0, 10000});
+    flames.startLifetime = t.Float("effects.burnLifetime", 0.5f, {0.01f, 60});
     flames.shapeRadius = size.x * 0.35f;
     flames.gravity = {0, 2.5f};
     flames.startSpeedMin = 0.1f;
@@ -181,22 +185,23 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
 
 // An attack's hit follows the horde's damage factor like a contact hit.
 float AttackDamage(const Tuning& t, const std::string& key, float fallback) {
-    return t.Float(key + "damageAmount", fallback) * t.Float("scale.damage", 1);
+    return t.Float(key + "damageAmount", fallback, {0, 100000}) * t.Float("scale.damage", 1, {0, 100});
 }
 
 void AttackLayer(GameObject& root) {
-    root.SetLayer(Tuning::Load("data/layers.toml").Int("enemyAttack", 6));
+    root.SetLayer(LayerNamed("enemyAttack"));
 }
 
 // One golden ring bursting out of the commander; enemies it reaches in its first moments charge.
 void BuildRallyingCry(GameObject& root) {
     const Tuning& t = Tuning::Load(kData);
     AttackLayer(root);
-    root.Add<CircleCollider2D>(t.Float("attacks.RallyingCry.radius", 4.5f), Vec2{0, 0.8f}, true);
-    root.Add<CommanderSkill>().chargeDuration = t.Float("attacks.RallyingCry.chargeDuration", 3);
+    const float radius = t.Float("attacks.RallyingCry.radius", 4.5f, {0.01f, 100});
+    const float lifetime = t.Float("attacks.RallyingCry.lifetime", 0.2f, {0.01f, 60});
+    root.Add<CircleCollider2D>(radius, Vec2{0, 0.8f}, true);
+    auto& skill = root.Add<CommanderSkill>();
+    skill.chargeDuration = t.Float("attacks.RallyingCry.chargeDuration", skill.chargeDuration, {0, 60});
     // A shock ring as fast as the cry's reach: out to its edge while the cry lasts.
-    float radius = t.Float("attacks.RallyingCry.radius", 4.5f);
-    float lifetime = t.Float("attacks.RallyingCry.lifetime", 0.2f);
     auto& ring = root.Add<ParticleSystem>();
     ring.loop = false;
     ring.duration = 0.05f;
@@ -218,7 +223,7 @@ void BuildRallyingCry(GameObject& root) {
 void BuildBoulderArea(GameObject& root) {
     const Tuning& t = Tuning::Load(kData);
     Scene& s = root.GetScene();
-    float flight = t.Float("attacks.BoulderArea.lifetime", 2);
+    const float flight = t.Float("attacks.BoulderArea.lifetime", 2, {0.01f, 60});
     root.tag = "Hazard";  // a spot to keep off (the autoplayer reads it)
     GameObject& shadow = s.CreateObject("Shadow", &root);
     shadow.transform.SetLocalScale({1.6f, 0.55f, 1});
@@ -228,7 +233,7 @@ void BuildBoulderArea(GameObject& root) {
     boulder.Add<SpriteRenderer>("enemy/cyclops/boulder", 80);
     boulder.Add<Animator>("enemy/cyclops_boulder");
     auto& drop = boulder.Add<BoulderDrop>();
-    drop.height = t.Float("attacks.BoulderArea.height", 8);
+    drop.height = t.Float("attacks.BoulderArea.height", drop.height, {0, 100});
     drop.flightTime = flight;
     s.Destroy(root, flight);
 }
@@ -238,7 +243,7 @@ void BuildBoulderImpact(GameObject& root, const std::string& name) {
     const Tuning& t = Tuning::Load(kData);
     const std::string k = "attacks." + name + ".";
     AttackLayer(root);
-    root.Add<CircleCollider2D>(t.Float(k + "radius", 1.3f), Vec2{0, 0.3f}, true);
+    root.Add<CircleCollider2D>(t.Float(k + "radius", 1.3f, {0.01f, 100}), Vec2{0, 0.3f}, true);
     root.Add<Damage>().damageAmount = AttackDamage(t, k, 30);
     auto& grit = root.Add<ParticleSystem>();
     grit.loop = false;
@@ -253,7 +258,7 @@ void BuildBoulderImpact(GameObject& root, const std::string& name) {
     grit.startColor = Color::Bytes(150, 135, 120, 255);
     grit.endColor = Color::Bytes(110, 100, 90, 0);
     grit.sortingOrder = 40;
-    root.GetScene().Destroy(root, t.Float(k + "lifetime", 0.3f));
+    root.GetScene().Destroy(root, t.Float(k + "lifetime", 0.3f, {0, 60}));
 }
 
 // An assassin's slash: the cut where it landed and a fading trail back along its dash; the
@@ -261,8 +266,8 @@ void BuildBoulderImpact(GameObject& root, const std::string& name) {
 void BuildSlash(GameObject& root, const std::string& name) {
     const Tuning& t = Tuning::Load(kData);
     const std::string k = "attacks." + name + ".";
-    float width = t.Float(k + "width", 2);
-    float height = t.Float(k + "height", 1.2f);
+    const float width = t.Float(k + "width", 2, {0.01f, 100});
+    const float height = t.Float(k + "height", 1.2f, {0.01f, 100});
     float length = JungleAssassin::kDashBeyond + width / 2;
     AttackLayer(root);
     root.Add<BoxCollider2D>(Vec2{length, height}, Vec2{-length / 2, 0}, true);

@@ -9,6 +9,7 @@
 #include "enemies/swiftness_potion.h"
 #include "enemies/xp_projectile.h"
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/render/animator.h"
@@ -20,12 +21,16 @@ namespace {
 
 constexpr const char* kData = "data/pickups.toml";
 
-// Reads "pickups.<name>.<field>", falling back on "defaults.<field>".
+// Reads "pickups.<name>.<field>", falling back on "defaults.<field>", then on the field's own
+// default.
 struct PickupData {
     const Tuning& t;
     std::string name;
-    float Number(const char* field, float def) const {
-        return t.Float("pickups." + name + "." + field, t.Float(std::string("defaults.") + field, def));
+    float Number(const char* field, float def, ValidRange<float> range) const {
+        return t.Float("pickups." + name + "." + field, t.Float(std::string("defaults.") + field, def, range), range);
+    }
+    int Whole(const char* field, int def, ValidRange<int> range) const {
+        return t.Int("pickups." + name + "." + field, t.Int(std::string("defaults.") + field, def, range), range);
     }
     std::string Text(const char* field) const { return t.String("pickups." + name + "." + field, ""); }
 };
@@ -33,19 +38,19 @@ struct PickupData {
 // The parts every pick-up shares: its picture, a trigger the hero walks into, its layer.
 void BuildBody(GameObject& root, const PickupData& d) {
     root.tag = "Pickup";  // what the autoplayer walks toward
-    root.SetLayer(int(d.Number("layer", 9)));
-    root.Add<SpriteRenderer>(d.Text("sprite"), int(d.Number("sortingOrder", 10)));
+    root.SetLayer(LayerNamed("pickup"));
+    root.Add<SpriteRenderer>(d.Text("sprite"), d.Whole("sortingOrder", 10, {-10000, 10000}));
     if (std::string anim = d.Text("anim"); !anim.empty()) root.Add<Animator>(anim);
-    float radius = d.Number("radius", 0.45f);
-    root.Add<CircleCollider2D>(radius, Vec2{0, d.Number("triggerHeight", 0.1f)}, true);
+    const float radius = d.Number("radius", 0.45f, {0.01f, 100});
+    root.Add<CircleCollider2D>(radius, Vec2{0, d.Number("triggerHeight", 0.1f, {-10, 10})}, true);
 }
 
 template <class T>
 T& Drifting(GameObject& root, const PickupData& d) {
     BuildBody(root, d);
     T& p = root.Add<T>();
-    p.pickUpRange = d.Number("pickUpRange", 2.5f);
-    p.speed = d.Number("speed", 10);
+    p.pickUpRange = d.Number("pickUpRange", p.pickUpRange, {0, 1000});
+    p.speed = d.Number("speed", p.speed, {0, 1000});
     return p;
 }
 
@@ -58,22 +63,26 @@ void Register(Engine& engine, const std::string& name, void (*build)(GameObject&
 void RegisterPickupTemplates(Engine& engine) {
     for (const char* gem : {"XpGem", "XpGem4", "XpGem16", "XpGem48"})
         Register(engine, gem, [](GameObject& root, const PickupData& d) {
-            Drifting<XpProjectile>(root, d).xpAmount = d.Number("xpAmount", 1);
+            auto& gem = Drifting<XpProjectile>(root, d);
+            gem.xpAmount = d.Number("xpAmount", gem.xpAmount, {0, 1e6f});
         });
     for (const char* gold : {"GoldCoin", "GoldBag"})
         Register(engine, gold, [](GameObject& root, const PickupData& d) {
-            Drifting<GoldProjectile>(root, d).goldAmount = int(d.Number("goldAmount", 1));
+            auto& coin = Drifting<GoldProjectile>(root, d);
+            coin.goldAmount = d.Whole("goldAmount", coin.goldAmount, {0, 1000000});
         });
     Register(engine, "HealthPotion", [](GameObject& root, const PickupData& d) {
-        Drifting<HealthPotion>(root, d).healthAmount = d.Number("healthAmount", 30);
+        auto& potion = Drifting<HealthPotion>(root, d);
+        potion.healthAmount = d.Number("healthAmount", potion.healthAmount, {0, 1e6f});
     });
     Register(engine, "SwiftnessPotion", [](GameObject& root, const PickupData& d) {
         auto& potion = Drifting<SwiftnessPotion>(root, d);
-        potion.speedBuffPercent = d.Number("speedBuffPercent", 0.5f);
-        potion.speedBuffTime = d.Number("speedBuffTime", 8);
+        potion.speedBuffPercent = d.Number("speedBuffPercent", potion.speedBuffPercent, {0, 10});
+        potion.speedBuffTime = d.Number("speedBuffTime", potion.speedBuffTime, {0, 3600});
     });
     Register(engine, "AssassinsCloak", [](GameObject& root, const PickupData& d) {
-        Drifting<AssassinsCloak>(root, d).invulnerableBuffTime = d.Number("invulnerableBuffTime", 6);
+        auto& cloak = Drifting<AssassinsCloak>(root, d);
+        cloak.invulnerableBuffTime = d.Number("invulnerableBuffTime", cloak.invulnerableBuffTime, {0, 3600});
     });
     Register(engine, "Chest", [](GameObject& root, const PickupData& d) {
         BuildBody(root, d);

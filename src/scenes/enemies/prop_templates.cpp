@@ -6,13 +6,14 @@
 #include "enemies/breakable_parts.h"
 #include "enemies/breakables.h"
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_flash_script.h"
 #include "platform/render/sprite_renderer.h"
-#include "scenes/enemies/sprite_size.h"
+#include "platform/render/sprite_size.h"
 
 namespace hf {
 
@@ -26,16 +27,16 @@ void BuildProp(GameObject& root, const std::string& name) {
     const std::string k = "props." + name + ".";
     const std::string sprite = t.String(k + "sprite", "prop/pot");
     root.tag = "Breakable";
-    root.SetLayer(t.Int("defaults.layer", 10));
-    root.Add<SpriteRenderer>(sprite, t.Int("defaults.sortingOrder", 30));
+    root.SetLayer(LayerNamed("prop"));
+    root.Add<SpriteRenderer>(sprite, t.Int("defaults.sortingOrder", 30, {-10000, 10000}));
     auto& flash = root.Add<SpriteFlashScript>();
     Vec2 size = SpriteWorldSize(sprite);
-    float share = t.Float("defaults.hitBox", 0.8f);
+    const float share = t.Float("defaults.hitBox", 0.8f, {0.01f, 10});
     root.Add<BoxCollider2D>(size * share, Vec2{0, size.y / 2}, true);
 
     auto& prop = root.Add<Breakables>();
     prop.destroyedVersion = name + "Broken";
-    prop.health = t.Float(k + "health", 10);
+    prop.health = t.Float(k + "health", prop.health, {0.01f, 1e6f});
     prop.flashScript = &flash;
     std::string material = t.String(k + "material", "");
     prop.tree = material == "tree";
@@ -64,21 +65,21 @@ void BuildBroken(GameObject& root, const std::string& name) {
     Scene& s = root.GetScene();
     for (int i = 0; i < kPieces; ++i) {
         GameObject& piece = s.CreateObject("Piece", &root);
-        piece.SetLayer(t.Int("pieces.layer", 12));
+        piece.SetLayer(LayerNamed("debris"));
         float x = (i % 2 == 0 ? -0.25f : 0.25f) * size.x;
         float y = size.y * (0.2f + 0.6f * float(i) / float(kPieces - 1));
         piece.transform.SetLocalPosition({x, y, 0});
-        piece.Add<SpriteRenderer>(pieces + "_" + std::to_string(i), t.Int("defaults.sortingOrder", 30));
+        piece.Add<SpriteRenderer>(pieces + "_" + std::to_string(i),
+                                  t.Int("defaults.sortingOrder", 30, {-10000, 10000}));
         auto& body = piece.Add<Rigidbody2D>();
         body.gravityScale = 0;
-        body.mass = t.Float("pieces.mass", 0.3f);
-        body.linearDamping = t.Float("pieces.drag", 3);
-        body.angularDamping = t.Float("pieces.drag", 3);
+        body.mass = t.Float("pieces.mass", 0.3f, {0.001f, 1000});
+        body.linearDamping = body.angularDamping = t.Float("pieces.drag", 3, {0, 1000});
         // A shape gives the piece its spread of mass, so the torque can turn it.
-        piece.Add<CircleCollider2D>(t.Float("pieces.radius", 0.2f));
+        piece.Add<CircleCollider2D>(t.Float("pieces.radius", 0.2f, {0.01f, 100}));
         auto& part = piece.Add<BreakableParts>();
-        part.force = t.Float("pieces.force", 160);
-        part.torque = t.Float("pieces.torque", 20);
+        part.force = t.Float("pieces.force", part.force, {0, 100000});
+        part.torque = t.Float("pieces.torque", part.torque, {0, 100000});
     }
 }
 

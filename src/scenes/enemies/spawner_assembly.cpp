@@ -3,6 +3,7 @@
 #include <string>
 
 #include "enemies/spawner.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/scene.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/layer_mask.h"
@@ -16,25 +17,25 @@ namespace {
 void ApplyLayers() {
     const Tuning& t = Tuning::Load("data/layers.toml");
     for (size_t i = 0; i < t.Count("ignore"); ++i) {
-        std::vector<float> pair = t.Floats("ignore." + std::to_string(i));
-        if (pair.size() == 2) IgnoreLayerCollision(int(pair[0]), int(pair[1]));
+        std::vector<std::string> pair = t.Strings("ignore." + std::to_string(i));
+        if (pair.size() == 2) IgnoreLayerCollision(LayerNamed(pair[0]), LayerNamed(pair[1]));
     }
-    for (float alone : t.Floats("alone"))
-        for (int other = 0; other < kLayerCount; ++other) IgnoreLayerCollision(int(alone), other);
+    for (const std::string& alone : t.Strings("alone"))
+        for (int other = 0; other < kLayerCount; ++other) IgnoreLayerCollision(LayerNamed(alone), other);
 }
 
 SpawnRates ReadRates(const Tuning& t, size_t tier) {
     const std::string k = "rates.tiers." + std::to_string(tier) + ".";
     SpawnRates row;
-    row.spawnCount = t.Int(k + "spawnCount", 2);
-    row.enemySpawnTimeSet = t.Float(k + "enemySpawnTimeSet", 1);
+    row.spawnCount = t.Int(k + "spawnCount", row.spawnCount, {0, 1000});
+    row.enemySpawnTimeSet = t.Float(k + "enemySpawnTimeSet", row.enemySpawnTimeSet, {0.01f, 3600});
     if (t.String(k + "miniBosses", "") == "off") {
         row.miniBosses = SpawnRates::MiniBosses::Off;
     } else if (t.Has(k + "miniBosses.timer")) {
         row.miniBosses = SpawnRates::MiniBosses::On;
-        row.miniBossTimerSet = t.Float(k + "miniBosses.timer", 25);
-        row.miniBossSpawnCount = t.Int(k + "miniBosses.count", 1);
-        row.miniBossTier = t.Int(k + "miniBosses.tier", 1);
+        row.miniBossTimerSet = t.Float(k + "miniBosses.timer", row.miniBossTimerSet, {0.01f, 3600});
+        row.miniBossSpawnCount = t.Int(k + "miniBosses.count", row.miniBossSpawnCount, {0, 100});
+        row.miniBossTier = t.Int(k + "miniBosses.tier", row.miniBossTier, {1, Spawner::kMiniBossTiers});
     }
     return row;
 }
@@ -47,10 +48,10 @@ Spawner& BuildSpawner(Scene& scene, int level) {
     const std::string lv = "level" + std::to_string(level) + ".";
     GameObject& root = scene.CreateObject("Spawner");
     Spawner& spawner = root.Add<Spawner>();
-    spawner.spawnCount = t.Int("start.spawnCount", 3);
-    spawner.enemySpawnTimeSet = t.Float("start.enemySpawnTimeSet", 5);
-    spawner.tierUpPerMinute = t.Int("start.tierUpPerMinute", 1);
-    spawner.currentTier = t.Int("start.currentTier", 1);
+    spawner.spawnCount = t.Int("start.spawnCount", spawner.spawnCount, {0, 1000});
+    spawner.enemySpawnTimeSet = t.Float("start.enemySpawnTimeSet", spawner.enemySpawnTimeSet, {0.01f, 3600});
+    spawner.tierUpPerMinute = t.Int("start.tierUpPerMinute", spawner.tierUpPerMinute, {0, Spawner::kTiers});
+    spawner.currentTier = t.Int("start.currentTier", spawner.currentTier, {1, Spawner::kTiers});
     for (size_t i = 0; i < Spawner::kTiers; ++i) {
         spawner.tierTable[i] = ReadRates(t, i);
         spawner.tierEnemies[i] = t.Strings(lv + "tiers." + std::to_string(i));
@@ -59,13 +60,14 @@ Spawner& BuildSpawner(Scene& scene, int level) {
         spawner.miniBossesTier[i] = t.Strings(lv + "miniBosses." + std::to_string(i));
     spawner.boss = t.String(lv + "boss", "");
     spawner.breakables = t.Strings(lv + "breakables");
-    spawner.breakableSpawnerTimerSet = t.Float(lv + "breakableSpawnerTimerSet", 6);
+    spawner.breakableSpawnerTimerSet =
+        t.Float(lv + "breakableSpawnerTimerSet", spawner.breakableSpawnerTimerSet, {0.01f, 3600});
     spawner.trees = t.Strings(lv + "trees");
-    spawner.maxTreeNumber = t.Int(lv + "maxTreeNumber", 0);
-    spawner.minX = t.Float(lv + "band.minX", 15);
-    spawner.maxX = t.Float(lv + "band.maxX", 20);
-    spawner.minY = t.Float(lv + "band.minY", 9);
-    spawner.maxY = t.Float(lv + "band.maxY", 13);
+    spawner.maxTreeNumber = t.Int(lv + "maxTreeNumber", spawner.maxTreeNumber, {0, 1000});
+    spawner.minX = t.Float(lv + "band.minX", spawner.minX, {0, 1000});
+    spawner.maxX = t.Float(lv + "band.maxX", spawner.maxX, {0, 1000});
+    spawner.minY = t.Float(lv + "band.minY", spawner.minY, {0, 1000});
+    spawner.maxY = t.Float(lv + "band.maxY", spawner.maxY, {0, 1000});
     if (GameObject* minutes = scene.Find("HUD/RunClock/Minutes")) spawner.minuteTmp = minutes->Get<Text>();
     if (GameObject* seconds = scene.Find("HUD/RunClock/Seconds")) spawner.secondsTmp = seconds->Get<Text>();
     return spawner;

@@ -10,7 +10,7 @@
 #include "progression/item_slot_script.h"
 #include "progression/level_up_upgrade_script.h"
 #include "progression/song_title.h"
-#include "scenes/enemies/pause_screen.h"
+#include "scenes/run/pause_screen.h"
 #include "scenes/ui_kit.h"
 #include "sound/music_controller.h"
 

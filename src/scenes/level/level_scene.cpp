@@ -13,9 +13,11 @@
 #include "menus/force_16x9.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/follow_height.h"
 #include "platform/render/post_processing.h"
 #include "platform/render/sprite_atlas.h"
 #include "platform/render/sprite_renderer.h"
@@ -23,7 +25,6 @@
 #include "run_end/end_game_controller.h"
 #include "save/saved_keys.h"
 #include "scenes/enemies/spawner_assembly.h"
-#include "scenes/level/follow_height.h"
 #include "scenes/level/level_hud.h"
 #include "scenes/level/run_wiring.h"
 #include "scenes/run/run_screens.h"
@@ -33,8 +34,6 @@
 namespace hf {
 
 namespace {
-
-constexpr int kWallLayer = 8;
 
 std::string Key(int level, const char* field) {
     return "level" + std::to_string(level) + "." + field;
@@ -46,7 +45,7 @@ GameObject& BuildCamera(Scene& s, int level, GameObject& hero) {
     cam.tag = "MainCamera";
     cam.transform.SetPosition({0, 0, -10});
     Camera& c = cam.Add<Camera>();
-    c.orthographicSize = t.Float("camera.orthographicSize", 7.5f);
+    c.orthographicSize = t.Float("camera.orthographicSize", c.orthographicSize, {1, 100});
     std::vector<float> bg = t.Floats(Key(level, "background"));
     if (bg.size() == 3) c.backgroundColor = Color::Bytes(int(bg[0]), int(bg[1]), int(bg[2]));
     cam.Add<FollowCamera>().follow = &hero;
@@ -65,7 +64,7 @@ GameObject& Chunk(Scene& s, int level, MapDesignController& map, Vec2 at, uint32
     ground.size = MapDesignController::kChunkSize;
     ground.tiles = t.Strings(Key(level, "ground"));
     ground.decor = t.Strings(Key(level, "decor"));
-    ground.decorCount = t.Int(Key(level, "decorPerChunk"), 60);
+    ground.decorCount = t.Int(Key(level, "decorPerChunk"), ground.decorCount, {0, 10000});
     ground.seed = seed;
     return chunk;
 }
@@ -103,15 +102,15 @@ void BuildLayers(Scene& s, int level, GameObject& cam) {
     for (size_t i = 0; i < t.Count(layers); ++i) {
         std::string k = layers + "." + std::to_string(i) + ".";
         GameObject& layer = s.CreateObject("BackgroundLayer");
-        float height = t.Float(k + "height", 0);
+        const float height = t.Float(k + "height", 0, {-1000, 1000});
         layer.transform.SetPosition({0, height, 0});
-        float scale = t.Float(k + "scale", 1);
+        const float scale = t.Float(k + "scale", 1, {0.01f, 100});
         SpriteRenderer* first = nullptr;
         for (int copy = -1; copy <= 1; ++copy) {
             GameObject& part = s.CreateObject("Part", &layer);
             part.transform.SetLocalScale({scale, scale, 1});
-            auto& sr = part.Add<SpriteRenderer>(t.String(k + "sprite", ""), t.Int(k + "order", -950));
-            sr.color = Color(1, 1, 1, t.Float(k + "alpha", 0.3f));
+            auto& sr = part.Add<SpriteRenderer>(t.String(k + "sprite", ""), t.Int(k + "order", -950, {-10000, 10000}));
+            sr.color = Color(1, 1, 1, t.Float(k + "alpha", 0.3f, {0, 1}));
             if (copy == 0) first = &sr;
             const Sprite* sp = sr.GetSprite();
             float width = sp ? sp->WorldSize().x * scale : 8 * scale;
@@ -119,7 +118,7 @@ void BuildLayers(Scene& s, int level, GameObject& cam) {
         }
         Parallax& p = layer.Add<Parallax>();
         p.cam = &cam;
-        p.parallaxEffect = t.Float(k + "effect", 0.5f);
+        p.parallaxEffect = t.Float(k + "effect", p.parallaxEffect, {0, 1});
         p.baseSRenderer = first;
         auto& follow = layer.Add<FollowHeight>();
         follow.target = &cam;
@@ -131,7 +130,7 @@ void BuildCameraWalls(Scene& s, GameObject& cam) {
     auto& walls = cam.Add<CameraColliderController>();
     auto wall = [&](const char* name, Vec2 size) {
         GameObject& w = s.CreateObject(name, &cam);
-        w.SetLayer(kWallLayer);
+        w.SetLayer(LayerNamed("walls"));
         auto& box = w.Add<BoxCollider2D>();
         box.size = size;
         box.isTrigger = true;
@@ -186,7 +185,8 @@ void BuildLevel(Scene& s, int level) {
     auto& end = run.Add<EndGameController>();
     end.level = level;
     end.completeLevelGoldAmount =
-        Tuning::Load("data/run_end.toml").Int("completeLevelGold.level" + std::to_string(level), 100);
+        Tuning::Load("data/run_end.toml")
+            .Int("completeLevelGold.level" + std::to_string(level), end.completeLevelGoldAmount, {0, 1000000});
     BuildLevelHud(s, record, &music);
     Spawner& spawner = BuildSpawner(s, level);
     BuildRunScreens(s, record, end);

@@ -12,7 +12,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/post_processing.h"
 #include "scenes/menu/menu_pages.h"
-#include "scenes/menu/menu_style.h"
 #include "scenes/menu/options_panel.h"
 #include "scenes/ui_kit.h"
 
@@ -63,7 +62,7 @@ void ReadPictures(MainMenuController& menu) {
     menu.FireStaff = t.String("pictures.fireStaff", "icons/weapon/3");
     menu.Axe = t.String("pictures.axe", "icons/weapon/2");
     menu.PouchOfGreed = t.String("pictures.pouchOfGreed", "pickup/gold_bag");
-    menu.lastLineOfText = t.Int("hints.lastLineOfText", 10);
+    menu.lastLineOfText = t.Int("hints.lastLineOfText", menu.lastLineOfText, {10, 1000});
 }
 
 }  // namespace
@@ -73,8 +72,8 @@ namespace menu {
 GameObject& BuildLoadingPanel(GameObject& canvas, MainMenuController& menu) {
     Image& cover = ui::Picture(canvas, "Loading", {0.5f, 0.5f}, {0, 0}, {0, 0}, "", Color::Bytes(8, 6, 14, 240));
     cover.Object().Get<RectTransform>()->Stretch();
-    Caption(cover.Object(), "Title", {0.5f, 0.5f}, {0, 90}, {1200, 90}, "menu", "10", 64).color = kGold;
-    Text& hint = Caption(cover.Object(), "Hint", {0.5f, 0.5f}, {0, -50}, {1400, 150}, "hints", "10", 38);
+    ui::Caption(cover.Object(), "Title", {0.5f, 0.5f}, {0, 90}, {1200, 90}, "menu", "10", 64).color = ui::kGold;
+    Text& hint = ui::Caption(cover.Object(), "Hint", {0.5f, 0.5f}, {0, -50}, {1400, 150}, "hints", "10", 38);
     hint.bold = false;
     hint.outlineWidth = 0;
     menu.hintText = hint.Object().Get<LocalizedText>();

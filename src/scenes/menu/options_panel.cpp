@@ -5,14 +5,13 @@
 #include "platform/core/scene.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
-#include "scenes/menu/menu_style.h"
 #include "scenes/ui_kit.h"
 
 namespace hf {
 
 namespace {
 
-using namespace menu;
+using namespace ui;
 
 Slider& VolumeSlider(GameObject& window, const char* name, float y, const char* line) {
     Caption(window, "Label", {0.5f, 1}, {-230, y}, {380, 60}, "options", line, 36, TextAlign::Left);

@@ -9,7 +9,6 @@
 #include "platform/core/game_object.h"
 #include "platform/i18n/localization.h"
 #include "scenes/menu/menu_pages.h"
-#include "scenes/menu/menu_style.h"
 #include "scenes/ui_kit.h"
 
 namespace hf::menu {
@@ -26,13 +25,13 @@ void LanguageChooser(GameObject& bar) {
             chooser.languageSprites.push_back(l.code);
         }
 
-    Button& current = MenuButton(bar, "LanguageButton", {1, 0.5f}, {-110, 0}, {180, 100}, "");
+    Button& current = ui::MenuButton(bar, "LanguageButton", {1, 0.5f}, {-110, 0}, {180, 100}, "");
     GameObject& face = ui::Box(current.Object(), "Flag", {0.5f, 0.5f}, {0, 2}, kFlag);
     chooser.mainImage = &face.Add<FlagPicture>();
-    current.onClick.AddListener(Call(chooser, [](SetLanguage& s) { s.OpenLanguageSettings(); }));
+    current.onClick.AddListener(ui::Call(chooser, [](SetLanguage& s) { s.OpenLanguageSettings(); }));
 
     const float rows = float(chooser.languages.size());
-    Image& panel = Panel(bar, "Languages", {1, 1}, {-230, -150 - 55 * rows}, {400, 30 + 110 * rows});
+    Image& panel = ui::Panel(bar, "Languages", {1, 1}, {-230, -150 - 55 * rows}, {400, 30 + 110 * rows});
     for (size_t i = 0; i < chooser.languages.size(); ++i) {
         std::string name = "Language" + std::to_string(i + 1);
         GameObject& row = ui::Box(panel.Object(), name.c_str(), {0.5f, 1}, {0, -70 - 110 * float(i)}, {360, 100});
@@ -40,11 +39,11 @@ void LanguageChooser(GameObject& bar) {
         ui::Box(row, "Flag", {0, 0.5f}, {80, 0}, {100, 60}).Add<FlagPicture>(chooser.languageSprites[i]);
         const Language& lang = Localization::Get()->Languages()[i];
         Text& label = ui::Label(row, "Name", {0, 0.5f}, {245, 0}, {200, 60}, lang.name, 32, TextAlign::Left);
-        label.color = kBody;
+        label.color = ui::kText;
         Button& pick = row.Add<Button>();
         pick.targetGraphic = &back;
         int id = int(i) + 1;
-        pick.onClick.AddListener(Call(chooser, [id](SetLanguage& s) { s.ChangeLanguage(id); }));
+        pick.onClick.AddListener(ui::Call(chooser, [id](SetLanguage& s) { s.ChangeLanguage(id); }));
     }
     panel.Object().SetActive(false);
     chooser.languageParent = &panel.Object();
@@ -54,23 +53,23 @@ void LanguageChooser(GameObject& bar) {
 
 void BuildTopBar(GameObject& canvas, MainMenuController& menu, MenuNavigator& navigator, GameObject& optionsPanel) {
     GameObject& bar = ui::Box(canvas, "TopBar", {0.5f, 1}, {0, -65}, {1920, 130});
-    bar.Add<Image>("", kShade);
+    bar.Add<Image>("", ui::kShade);
 
     Text& title = ui::Label(bar, "Title", {0, 0.5f}, {280, 0}, {500, 120}, "HORDEFALL", 70);
-    title.color = kGold;
+    title.color = ui::kGold;
     title.outlineWidth = 5;
 
-    Button& heroes = MenuButton(bar, "HeroesTab", {0, 0.5f}, {700, 0}, {280, 96}, "2", 40);
-    heroes.onClick.AddListener(Call(navigator, [](MenuNavigator& n) { n.ShowPage(MenuNavigator::Heroes); }));
-    Button& upgrades = MenuButton(bar, "UpgradesTab", {0, 0.5f}, {1000, 0}, {300, 96}, "3", 40);
-    upgrades.onClick.AddListener(Call(navigator, [](MenuNavigator& n) { n.ShowPage(MenuNavigator::Upgrades); }));
+    Button& heroes = ui::MenuButton(bar, "HeroesTab", {0, 0.5f}, {700, 0}, {280, 96}, "2", 40);
+    heroes.onClick.AddListener(ui::Call(navigator, [](MenuNavigator& n) { n.ShowPage(MenuNavigator::Heroes); }));
+    Button& upgrades = ui::MenuButton(bar, "UpgradesTab", {0, 0.5f}, {1000, 0}, {300, 96}, "3", 40);
+    upgrades.onClick.AddListener(ui::Call(navigator, [](MenuNavigator& n) { n.ShowPage(MenuNavigator::Upgrades); }));
     navigator.tabs[MenuNavigator::Heroes] = heroes.Object().Get<Image>();
     navigator.tabs[MenuNavigator::Upgrades] = upgrades.Object().Get<Image>();
 
     Image& pouch = ui::Picture(bar, "Gold", {1, 0.5f}, {-555, 0}, {290, 96}, "", Color(0, 0, 0, 0.45f));
-    menu.goldAmountText = &GoldAmount(pouch.Object(), "Amount", {0.5f, 0.5f}, {0, 0}, 64);
+    menu.goldAmountText = &ui::GoldAmount(pouch.Object(), "Amount", {0.5f, 0.5f}, {0, 0}, 64);
 
-    Button& options = MenuButton(bar, "OptionsButton", {1, 0.5f}, {-305, 0}, {110, 100}, "");
+    Button& options = ui::MenuButton(bar, "OptionsButton", {1, 0.5f}, {-305, 0}, {110, 100}, "");
     Text& gear = ui::Label(options.Object(), "Gear", {0.5f, 0.5f}, {0, 4}, {110, 100}, "⚙", 68);
     gear.color = Color::Bytes(52, 30, 12);
     gear.outlineWidth = 0;

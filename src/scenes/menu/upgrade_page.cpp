@@ -11,7 +11,6 @@
 #include "platform/i18n/localized_text.h"
 #include "save/saved_keys.h"
 #include "scenes/menu/menu_pages.h"
-#include "scenes/menu/menu_style.h"
 #include "scenes/ui_kit.h"
 
 namespace hf::menu {
@@ -42,14 +41,14 @@ void UpgradeButton(GameObject& grid, MainMenuController& menu, SelectionMarks& m
     const Vec2 at{kColumns[(upgrade - 1) % 3], kRows[(upgrade - 1) / 3]};
     std::string name = "Upgrade" + std::to_string(upgrade);
     GameObject& button = ui::Box(grid, name.c_str(), {0.5f, 1}, at, kCell);
-    Image& mark = ui::Picture(button, "SelectionMark", {0.5f, 0.5f}, {0, 0}, kCell + Vec2{24, 24}, "", kGold);
+    Image& mark = ui::Picture(button, "SelectionMark", {0.5f, 0.5f}, {0, 0}, kCell + Vec2{24, 24}, "", ui::kGold);
     mark.Object().SetActive(false);
     marks.marks.push_back(&mark.Object());
-    Image& frame = Slot(button, "Frame", {0.5f, 0.5f}, {0, 0}, kCell);
+    Image& frame = ui::Slot(button, "Frame", {0.5f, 0.5f}, {0, 0}, kCell);
     ui::Picture(button, "Icon", {0.5f, 1}, {0, -66}, {100, 100}, menu.upgradeSprites[size_t(upgrade - 1)]);
     std::string line = std::to_string(upgrade);
-    Text& label = Caption(button, "Name", {0.5f, 0}, {0, 80}, {306, 40}, "upgradeName", line.c_str(), 26);
-    label.color = kGold;
+    Text& label = ui::Caption(button, "Name", {0.5f, 0}, {0, 80}, {306, 40}, "upgradeName", line.c_str(), 26);
+    label.color = ui::kGold;
     menu.gemControllers[size_t(upgrade - 1)] =
         &GemRow(button, saved::Upgrades[size_t(upgrade - 1)].maxLevel, gemSprite);
 
@@ -59,26 +58,26 @@ void UpgradeButton(GameObject& grid, MainMenuController& menu, SelectionMarks& m
         if (details) details->SetActive(true);
         if (prompt) prompt->SetActive(false);
     });
-    b.onClick.AddListener(Call(marks, [upgrade](SelectionMarks& m) { m.Select(upgrade - 1); }));
-    b.onClick.AddListener(Call(menu, [upgrade](MainMenuController& m) { m.selectedUpgrade(upgrade); }));
+    b.onClick.AddListener(ui::Call(marks, [upgrade](SelectionMarks& m) { m.Select(upgrade - 1); }));
+    b.onClick.AddListener(ui::Call(menu, [upgrade](MainMenuController& m) { m.selectedUpgrade(upgrade); }));
 }
 
 void UpgradeDetails(GameObject& details, MainMenuController& menu) {
-    Slot(details, "ImageFrame", {0.5f, 1}, {0, -165}, {210, 210});
+    ui::Slot(details, "ImageFrame", {0.5f, 1}, {0, -165}, {210, 210});
     menu.upgradeImage = &ui::Picture(details, "Image", {0.5f, 1}, {0, -165}, {160, 160}, menu.upgradeSprites[0]);
-    Text& name = Caption(details, "Name", {0.5f, 1}, {0, -320}, {680, 70}, "upgradeName", "1", 50);
-    name.color = kGold;
+    Text& name = ui::Caption(details, "Name", {0.5f, 1}, {0, -320}, {680, 70}, "upgradeName", "1", 50);
+    name.color = ui::kGold;
     menu.upgradeName = name.Object().Get<LocalizedText>();
-    Text& info = Caption(details, "Info", {0.5f, 1}, {0, -440}, {660, 150}, "upgradeInfo", "21", 32);
+    Text& info = ui::Caption(details, "Info", {0.5f, 1}, {0, -440}, {660, 150}, "upgradeInfo", "21", 32);
     info.bold = false;
     info.outlineWidth = 0;
     menu.upgradeInfo = info.Object().Get<LocalizedText>();
-    Text& caption = Caption(details, "PriceInfo", {0.5f, 1}, {0, -570}, {640, 50}, "upgradePriceInfo", "49", 32);
-    caption.color = kDim;
+    Text& caption = ui::Caption(details, "PriceInfo", {0.5f, 1}, {0, -570}, {640, 50}, "upgradePriceInfo", "49", 32);
+    caption.color = ui::kDim;
     menu.upgradePriceInfo = caption.Object().Get<LocalizedText>();
     menu.priceGoldImage = &ui::Picture(details, "PriceCoin", {0.5f, 1}, {-80, -640}, {60, 60}, "ui/coin_icon").Object();
     Text& price = ui::Label(details, "Price", {0.5f, 1}, {50, -640}, {200, 70}, "", 56, TextAlign::Left);
-    price.color = kGold;
+    price.color = ui::kGold;
     price.Object().Add<PriceTag>();
     menu.upgradePriceText = &price;
 }
@@ -94,12 +93,12 @@ GameObject& BuildUpgradePage(GameObject& canvas, MainMenuController& menu) {
     GameObject& page = canvas.GetScene().CreateObject("UpgradePage", &canvas);
     page.Add<RectTransform>().Stretch();
 
-    Image& choice = Panel(page, "UpgradeChoice", {0, 0}, {570, 485}, {1060, 890});
-    Caption(choice.Object(), "Title", {0.5f, 1}, {0, -52}, {1000, 64}, "menu", "16", 44).color = kGold;
+    Image& choice = ui::Panel(page, "UpgradeChoice", {0, 0}, {570, 485}, {1060, 890});
+    ui::Caption(choice.Object(), "Title", {0.5f, 1}, {0, -52}, {1000, 64}, "menu", "16", 44).color = ui::kGold;
 
-    Image& panel = Panel(page, "UpgradePanel", {0, 0}, {1510, 485}, {740, 890});
-    Text& prompt = Caption(panel.Object(), "Prompt", {0.5f, 0.5f}, {0, 60}, {620, 320}, "menu", "17", 36);
-    prompt.color = kDim;
+    Image& panel = ui::Panel(page, "UpgradePanel", {0, 0}, {1510, 485}, {740, 890});
+    Text& prompt = ui::Caption(panel.Object(), "Prompt", {0.5f, 0.5f}, {0, 60}, {620, 320}, "menu", "17", 36);
+    prompt.color = ui::kDim;
     GameObject& details = ui::Box(panel.Object(), "Details", {0.5f, 0.5f}, {0, 0}, {740, 890});
     UpgradeDetails(details, menu);
     details.SetActive(false);
@@ -108,9 +107,9 @@ GameObject& BuildUpgradePage(GameObject& canvas, MainMenuController& menu) {
     for (int upgrade = 1; upgrade <= 9; ++upgrade)
         UpgradeButton(choice.Object(), menu, marks, upgrade, gemSprite, &details, &prompt.Object());
 
-    Button& buy = MenuButton(panel.Object(), "BuyButton", {0.5f, 0}, {0, 100}, {420, 120}, "5", 48);
+    Button& buy = ui::MenuButton(panel.Object(), "BuyButton", {0.5f, 0}, {0, 100}, {420, 120}, "5", 48);
     buy.interactable = false;  // until an upgrade with a price is chosen
-    buy.onClick.AddListener(Call(menu, [](MainMenuController& m) { m.purchaseUpgrade(); }));
+    buy.onClick.AddListener(ui::Call(menu, [](MainMenuController& m) { m.purchaseUpgrade(); }));
     menu.upgradeButton = &buy;
     return page;
 }

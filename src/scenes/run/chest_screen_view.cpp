@@ -2,13 +2,12 @@
 // rises in a glow with its name, level change and description; accept, or re-draw for an advert.
 #include "platform/i18n/localized_text.h"
 #include "platform/render/animator.h"
+#include "platform/ui/animated_image.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/state_glow.h"
 #include "progression/level_up_upgrade_script.h"
-#include "scenes/run/animated_image.h"
 #include "scenes/run/run_screens.h"
-#include "scenes/run/screen_parts.h"
-#include "scenes/run/state_glow.h"
 #include "scenes/ui_kit.h"
 
 namespace hf {
@@ -25,10 +24,10 @@ Animator& ScreenAnimator(GameObject& o, const char* controller) {
 }  // namespace
 
 void BuildChestScreen(GameObject& canvas, LevelUpUpgradeScript& record) {
-    GameObject& screen = run_ui::Backdrop(canvas, "ChestScreen");
+    GameObject& screen = ui::Backdrop(canvas, "ChestScreen");
     record.chestScreen = &screen;
-    GameObject& panel = run_ui::Panel(screen, "Panel", {0.5f, 0.5f}, {0, -10}, {1180, 980});
-    run_ui::Line(panel, "Title", {0.5f, 1}, {0, -76}, {1000, 90}, "screens", "10", 68, run_ui::kGold);
+    GameObject& panel = ui::Panel(screen, "Panel", {0.5f, 0.5f}, {0, -10}, {1180, 980}, ui::kScreenFrame).Object();
+    ui::Line(panel, "Title", {0.5f, 1}, {0, -76}, {1000, 90}, "screens", "10", 68, ui::kGold);
 
     // Reward glow with the icon in it, above the chest.
     GameObject& effect = ui::Box(panel, "RewardGlow", {0.5f, 1}, {0, -272}, {420, 420});
@@ -52,25 +51,23 @@ void BuildChestScreen(GameObject& canvas, LevelUpUpgradeScript& record) {
     chest.Object().Add<AnimatedImage>();
 
     // The reward's texts: the name, the level change and the description.
-    LocalizedText& name =
-        run_ui::Line(panel, "ItemName", {0.5f, 0}, {0, 316}, {1050, 72}, "upgrades", "1", 56, run_ui::kGold);
+    LocalizedText& name = ui::Line(panel, "ItemName", {0.5f, 0}, {0, 316}, {1050, 72}, "upgrades", "1", 56, ui::kGold);
     record.chestMenuItemName = &name;
     Text& level = ui::Label(panel, "ItemLevel", {0.5f, 0}, {0, 262}, {1050, 50}, "", 36);
-    level.color = run_ui::kMuted;
+    level.color = ui::kDim;
     record.chestMenuItemLevel = &level;
-    LocalizedText& info =
-        run_ui::Line(panel, "ItemInfo", {0.5f, 0}, {0, 188}, {1000, 96}, "upgrades", "1", 32, run_ui::kCream);
+    LocalizedText& info = ui::Line(panel, "ItemInfo", {0.5f, 0}, {0, 188}, {1000, 96}, "upgrades", "1", 32, ui::kText);
     record.chesInfo = &info;
 
-    Button& accept = run_ui::TextButton(panel, "Accept", {0.5f, 0}, {-150, 82}, {420, 110}, "screens", "11",
-                                        [&record] { record.AcceptRandomedItem(); });
+    Button& accept = ui::TextButton(panel, "Accept", {0.5f, 0}, {-150, 82}, {420, 110}, "screens", "11",
+                                    [&record] { record.AcceptRandomedItem(); });
     accept.interactable = false;
     record.acceptButton = &accept;
-    Button& reroll = run_ui::TextButton(
+    Button& reroll = ui::TextButton(
         panel, "Reroll", {0.5f, 0}, {250, 82}, {340, 100}, "screens", "12", [&record] { record.Reroll(); },
         Color::Bytes(190, 160, 230));
     reroll.interactable = false;
-    run_ui::AdvertBadge(reroll.Object());
+    ui::AdvertBadge(reroll.Object());
     record.rerollButton = &reroll;
 
     screen.SetActive(false);

@@ -7,7 +7,6 @@
 #include "run_end/end_game_controller.h"
 #include "run_end/screen_fade.h"
 #include "scenes/run/run_screens.h"
-#include "scenes/run/screen_parts.h"
 #include "scenes/ui_kit.h"
 
 namespace hf {
@@ -18,26 +17,26 @@ constexpr int kTallyRows = 8;
 constexpr float kRowHeight = 74;
 
 void BuildReviveScreen(GameObject& root, EndGameController& end) {
-    GameObject& screen = run_ui::Panel(root, "ReviveScreen", {0.5f, 0.5f}, {0, 0}, {1100, 640});
+    GameObject& screen = ui::Panel(root, "ReviveScreen", {0.5f, 0.5f}, {0, 0}, {1100, 640}, ui::kScreenFrame).Object();
     end.reviveScreen = &screen;
-    run_ui::Line(screen, "Title", {0.5f, 1}, {0, -90}, {1000, 100}, "endgame", "1", 76, Color::Bytes(235, 87, 87));
-    run_ui::Line(screen, "Offer", {0.5f, 1}, {0, -210}, {1000, 110}, "endgame", "2", 38);
-    Button& revive = run_ui::TextButton(screen, "ReviveButton", {0.5f, 0}, {0, 230}, {520, 120}, "endgame", "3",
-                                        [&end] { end.ReviveButton(); });
+    ui::Line(screen, "Title", {0.5f, 1}, {0, -90}, {1000, 100}, "endgame", "1", 76, Color::Bytes(235, 87, 87));
+    ui::Line(screen, "Offer", {0.5f, 1}, {0, -210}, {1000, 110}, "endgame", "2", 38);
+    Button& revive = ui::TextButton(screen, "ReviveButton", {0.5f, 0}, {0, 230}, {520, 120}, "endgame", "3",
+                                    [&end] { end.ReviveButton(); });
     revive.interactable = false;  // until the advert has loaded
-    run_ui::AdvertBadge(revive.Object());
+    ui::AdvertBadge(revive.Object());
     end.reviveButton = &revive;
-    run_ui::TextButton(
+    ui::TextButton(
         screen, "GiveUpButton", {0.5f, 0}, {0, 90}, {360, 96}, "endgame", "4", [&end] { end.GiveUpButton(); },
         Color::Bytes(160, 156, 170));
     screen.SetActive(false);
 }
 
 void BuildFinishScreen(GameObject& root, EndGameController& end) {
-    GameObject& screen = run_ui::Panel(root, "FinishScreen", {0.5f, 0.5f}, {0, 0}, {1240, 1010});
+    GameObject& screen = ui::Panel(root, "FinishScreen", {0.5f, 0.5f}, {0, 0}, {1240, 1010}, ui::kScreenFrame).Object();
     end.finishScreen = &screen;
     LocalizedText& title =
-        run_ui::Line(screen, "LevelCompleted", {0.5f, 1}, {0, -80}, {1100, 100}, "endgame", "14", 76, run_ui::kGold);
+        ui::Line(screen, "LevelCompleted", {0.5f, 1}, {0, -80}, {1100, 100}, "endgame", "14", 76, ui::kGold);
     end.levelCompletedText = &title;
 
     GameObject& stats = ui::Box(screen, "GoldStats", {0.5f, 1}, {0, -172 - kTallyRows * kRowHeight / 2},
@@ -52,17 +51,17 @@ void BuildFinishScreen(GameObject& root, EndGameController& end) {
             Image& stripe = row.Add<Image>("", total ? Color(1, 0.84f, 0.4f, 0.18f) : Color(1, 1, 1, 0.05f));
             stripe.raycastTarget = false;
         }
-        run_ui::Line(row, "Label", {0, 0.5f}, {300, 0}, {560, kRowHeight}, "endgame", std::to_string(20 + i),
-                     total ? 40.f : 34.f, total ? run_ui::kGold : run_ui::kMuted, TextAlign::Left);
+        ui::Line(row, "Label", {0, 0.5f}, {300, 0}, {560, kRowHeight}, "endgame", std::to_string(20 + i),
+                 total ? 40.f : 34.f, total ? ui::kGold : ui::kDim, TextAlign::Left);
         ui::Picture(row, "Coin", {1, 0.5f}, {-30, 0}, {40, 40}, "icons/gold").raycastTarget = false;
         Text& amount = ui::Label(row, "Amount", {1, 0.5f}, {-294, 0}, {460, kRowHeight}, "", total ? 42.f : 36.f,
                                  TextAlign::Right);
-        amount.color = total ? run_ui::kGold : run_ui::kCream;
+        amount.color = total ? ui::kGold : ui::kText;
         end.goldAmountTexts[size_t(i)] = &amount;
         end.goldStatTexts.push_back(&row);
     }
-    Button& menu = run_ui::TextButton(screen, "MainMenuButton", {0.5f, 0}, {0, 90}, {520, 116}, "endgame", "5",
-                                      [&end] { end.TurnToMenuButton(1); });
+    Button& menu = ui::TextButton(screen, "MainMenuButton", {0.5f, 0}, {0, 90}, {520, 116}, "endgame", "5",
+                                  [&end] { end.TurnToMenuButton(1); });
     (void)menu;
     screen.SetActive(false);
 }

@@ -7,7 +7,6 @@
 #include "platform/ui/image.h"
 #include "progression/level_up_upgrade_script.h"
 #include "scenes/run/run_screens.h"
-#include "scenes/run/screen_parts.h"
 #include "scenes/ui_kit.h"
 
 namespace hf {
@@ -23,7 +22,7 @@ void BuildCard(GameObject& panel, LevelUpUpgradeScript& record, int n) {
 
     // The highlight is a gold frame just outside the card, drawn behind it.
     Image& glow = ui::Picture(panel, (name + "Highlight").c_str(), {0.5f, 0.5f}, {x, 10}, {kCardW + 28, kCardH + 28},
-                              "", run_ui::kGold);
+                              "", ui::kGold);
     glow.raycastTarget = false;
     b.highlight = &glow.Object();
 
@@ -48,15 +47,15 @@ void BuildCard(GameObject& panel, LevelUpUpgradeScript& record, int n) {
     icon.raycastTarget = false;
     b.image = &icon;
     Text& number = ui::Label(iconBack.Object(), "LevelNumber", {1, 0}, {-10, 22}, {90, 70}, "", 56, TextAlign::Right);
-    number.color = run_ui::kGold;
+    number.color = ui::kGold;
     b.levelDisplayer = &number;
 
     LocalizedText& label =
-        run_ui::Line(card.Object(), "LevelLabel", {0.5f, 1}, {0, -262}, {400, 46}, "upgrades", "4", 32, run_ui::kGold);
+        ui::Line(card.Object(), "LevelLabel", {0.5f, 1}, {0, -262}, {400, 46}, "upgrades", "4", 32, ui::kGold);
     b.levelDisplayerLocalization = &label;
 
-    LocalizedText& line = run_ui::Line(card.Object(), "Text", {0.5f, 0}, {0, 140}, {kCardW - 50, 250}, "upgrades", "11",
-                                       32, run_ui::kCream);
+    LocalizedText& line =
+        ui::Line(card.Object(), "Text", {0.5f, 0}, {0, 140}, {kCardW - 50, 250}, "upgrades", "11", 32, ui::kText);
     line.Object().Get<Text>()->outlineWidth = 0;  // dark card behind; an outline would only blur it
     b.localization = &line;
     b.text = line.Object().Get<Text>();
@@ -65,23 +64,23 @@ void BuildCard(GameObject& panel, LevelUpUpgradeScript& record, int n) {
 }  // namespace
 
 void BuildOfferScreen(GameObject& canvas, LevelUpUpgradeScript& record) {
-    GameObject& menu = run_ui::Backdrop(canvas, "UpgradeMenu");
+    GameObject& menu = ui::Backdrop(canvas, "UpgradeMenu");
     record.upgradeMenu = &menu;
 
-    GameObject& panel = run_ui::Panel(menu, "Panel", {0.5f, 0.5f}, {0, -10}, {1560, 960});
-    run_ui::Line(panel, "Title", {0.5f, 1}, {0, -78}, {1200, 90}, "screens", "1", 72, run_ui::kGold);
-    run_ui::Line(panel, "Hint", {0.5f, 1}, {0, -150}, {1200, 50}, "screens", "2", 34, run_ui::kMuted);
+    GameObject& panel = ui::Panel(menu, "Panel", {0.5f, 0.5f}, {0, -10}, {1560, 960}, ui::kScreenFrame).Object();
+    ui::Line(panel, "Title", {0.5f, 1}, {0, -78}, {1200, 90}, "screens", "1", 72, ui::kGold);
+    ui::Line(panel, "Hint", {0.5f, 1}, {0, -150}, {1200, 50}, "screens", "2", 34, ui::kDim);
     for (int n = 1; n <= 3; ++n) BuildCard(panel, record, n);
 
-    Button& confirm = run_ui::TextButton(panel, "Confirm", {0.5f, 0}, {0, 92}, {460, 110}, "screens", "3",
-                                         [&record] { record.UpgradeSelectedButton(); });
+    Button& confirm = ui::TextButton(panel, "Confirm", {0.5f, 0}, {0, 92}, {460, 110}, "screens", "3",
+                                     [&record] { record.UpgradeSelectedButton(); });
     confirm.interactable = false;
     record.lastSelectButton = &confirm;
 
-    Button& reroll = run_ui::TextButton(
+    Button& reroll = ui::TextButton(
         panel, "Reroll", {1, 0}, {-230, 92}, {340, 96}, "screens", "4", [&record] { record.RerollUpgrades(); },
         Color::Bytes(190, 160, 230));
-    run_ui::AdvertBadge(reroll.Object());
+    ui::AdvertBadge(reroll.Object());
     record.rerollUpgradesButton = &reroll;
 
     menu.SetActive(false);

@@ -28,22 +28,25 @@ void AddPassiveItems(GameObject& hero) {
     if (!accessories) accessories = &hero.GetScene().CreateObject("Accessories", &hero);
     GameObject& a = *accessories;
     const Tuning& t = Tuning::Load("data/items.toml");
-    auto amount = [&t](const char* key, float def) { return t.Float(std::string("perLevel.") + key, def); };
+    // Each item's amount per level; the item's own field holds the default.
+    auto read = [&t](const char* key, float& amount) {
+        amount = t.Float(std::string("perLevel.") + key, amount, {0, 100});
+    };
 
-    a.Add<Armor>().armorPercentToIncrease = amount("Armor", 0.05f);
-    a.Add<Magnet>().pickUpRangeIncrease = amount("Magnet", 0.2f);
-    a.Add<BracersOfPower>().damageMultiplierIncrease = amount("BracersOfPower", 0.1f);
-    a.Add<BootsOfSpeed>().movementSpeedToIncrease = amount("BootsOfSpeed", 0.08f);
-    a.Add<PouchOfGreed>().goldIncomeIncrease = amount("PouchOfGreed", 0.1f);
-    a.Add<AlchemistsBook>().weaponEffectsToIncrease = amount("AlchemistsBook", 0.5f);
-    a.Add<CurseRune>().slowDownMultiplierToIncrease = amount("CurseRune", 0.05f);
-    a.Add<ManaRune>().cooldownDecreaseMultiplierToIncrease = amount("ManaRune", 0.06f);
-    a.Add<StrengthRune>().damageAreaMultiplierToIncrease = amount("StrengthRune", 0.1f);
-    a.Add<MelenirStone>().healthUpAmount = amount("MelenirStone", 0.5f);
-    a.Add<BookOfLore>().experienceMultiplierToIncrease = amount("BookOfLore", 0.1f);
-    a.Add<GlovesOfSwiftness>().projectileSpeedMultiplierToIncrease = amount("GlovesOfSwiftness", 0.1f);
-    a.Add<Whetstone>().criticalMultiplierToIncrease = amount("Whetstone", 0.03f);
-    a.Add<FireRune>().burnMultiplierToIncrease = amount("FireRune", 0.5f);
+    read("Armor", a.Add<Armor>().armorPercentToIncrease);
+    read("Magnet", a.Add<Magnet>().pickUpRangeIncrease);
+    read("BracersOfPower", a.Add<BracersOfPower>().damageMultiplierIncrease);
+    read("BootsOfSpeed", a.Add<BootsOfSpeed>().movementSpeedToIncrease);
+    read("PouchOfGreed", a.Add<PouchOfGreed>().goldIncomeIncrease);
+    read("AlchemistsBook", a.Add<AlchemistsBook>().weaponEffectsToIncrease);
+    read("CurseRune", a.Add<CurseRune>().slowDownMultiplierToIncrease);
+    read("ManaRune", a.Add<ManaRune>().cooldownDecreaseMultiplierToIncrease);
+    read("StrengthRune", a.Add<StrengthRune>().damageAreaMultiplierToIncrease);
+    read("MelenirStone", a.Add<MelenirStone>().healthUpAmount);
+    read("BookOfLore", a.Add<BookOfLore>().experienceMultiplierToIncrease);
+    read("GlovesOfSwiftness", a.Add<GlovesOfSwiftness>().projectileSpeedMultiplierToIncrease);
+    read("Whetstone", a.Add<Whetstone>().criticalMultiplierToIncrease);
+    read("FireRune", a.Add<FireRune>().burnMultiplierToIncrease);
 }
 
 }  // namespace hf

@@ -14,10 +14,10 @@ namespace {
 constexpr int kScreensOrder = 30, kFadeOrder = 40, kEndOrder = 50;
 
 void SetIcons(LevelUpUpgradeScript& record) {
-    for (int i = 0; i < 13; ++i) {
-        record.weaponSprites[size_t(i)] = "icons/weapon/" + std::to_string(i + 1);
-        record.itemSprites[size_t(i)] = "icons/item/" + std::to_string(i + 1);
-    }
+    for (int id = 1; id <= ids::kWeaponCount; ++id)
+        record.weaponSprites[size_t(id - 1)] = "icons/weapon/" + std::to_string(id);
+    for (int id = 1; id <= ids::kItemCount; ++id)
+        record.itemSprites[size_t(id - 1)] = "icons/item/" + std::to_string(id);
     for (int i = 0; i < 15; ++i) record.evolvedSprites[size_t(i)] = "icons/evolved/" + std::to_string(i);
     record.potion = "icons/potion";
     record.sikke = "icons/gold";

@@ -4,6 +4,7 @@
 
 #include "hero/ghost_effect.h"
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/animator.h"
@@ -17,7 +18,9 @@ namespace hf {
 
 namespace {
 
-const Tuning& Data() { return Tuning::Load("data/sword.toml"); }
+const Tuning& Data() {
+    return Tuning::Load("data/sword.toml");
+}
 
 void BuildMother(GameObject& root) {
     Scene& s = root.GetScene();
@@ -46,9 +49,10 @@ template <class Projectile>
 void BuildBlade(GameObject& root, const char* sprite, bool trail) {
     const Tuning& t = Data();
     Scene& s = root.GetScene();
-    root.SetLayer(t.Int("blade.layer", 9));
+    root.SetLayer(LayerNamed("weapon"));
     auto& hit = root.Add<BoxCollider2D>();
-    float length = t.Float("blade.hitLength", 2), width = t.Float("blade.hitWidth", 0.9f);
+    const float length = t.Float("blade.hitLength", 2.6f, {0.01f, 100});
+    const float width = t.Float("blade.hitWidth", 1.3f, {0.01f, 100});
     hit.size = {length, width};
     hit.offset = {length / 2, 0};
     hit.isTrigger = true;
@@ -57,12 +61,12 @@ void BuildBlade(GameObject& root, const char* sprite, bool trail) {
     (void)sr;
     if (std::string(sprite) == "weapon/sword/blade") blade.Add<Animator>("weapon/sword_blade");
     GameObject& target = s.CreateObject("Target", &root);
-    target.transform.SetLocalPosition({t.Float("blade.reach", 0.9f), 0, 0});
+    target.transform.SetLocalPosition({t.Float("blade.reach", 0.9f, {0, 100}), 0, 0});
     auto& p = root.Add<Projectile>();
     p.sword = &blade;
     p.target = &target;
-    p.speed = t.Float("blade.speed", 5);
-    p.force = t.Float("blade.force", 5);
+    p.speed = t.Float("blade.speed", p.speed, {0, 1000});
+    p.force = t.Float("blade.force", p.force, {0, 1000});
     if (trail) {
         auto& ghost = blade.Add<GhostEffect>();
         ghost.ghostDelay = 0.04f;
@@ -74,9 +78,10 @@ void BuildBlade(GameObject& root, const char* sprite, bool trail) {
 
 void RegisterSwordTemplates(Engine& engine) {
     engine.templates.Register("SwordMother", BuildMother);
-    engine.templates.Register("SwordBlade", [](GameObject& o) { BuildBlade<SwordProjectile>(o, "weapon/sword/blade", false); });
-    engine.templates.Register("KingSlayerBlade",
-                              [](GameObject& o) { BuildBlade<KingSlayerProjectile>(o, "weapon/sword/kingslayer", true); });
+    engine.templates.Register("SwordBlade",
+                              [](GameObject& o) { BuildBlade<SwordProjectile>(o, "weapon/sword/blade", false); });
+    engine.templates.Register(
+        "KingSlayerBlade", [](GameObject& o) { BuildBlade<KingSlayerProjectile>(o, "weapon/sword/kingslayer", true); });
     engine.templates.Register("FellcryBlade",
                               [](GameObject& o) { BuildBlade<FellcryProjectile>(o, "weapon/sword/fellcry", true); });
 }
@@ -84,18 +89,18 @@ void RegisterSwordTemplates(Engine& engine) {
 void AddSword(GameObject& hero) {
     const Tuning& t = Data();
     auto& c = hero.Add<SwordController>();
-    c.spawnTimerSet = t.Float("controller.spawnTimerSet", 1.5f);
-    c.swordDamage = t.Float("controller.swordDamage", 12);
-    c.swipeNum = t.Int("controller.swipeNum", 1);
-    c.scale = t.Float("controller.scale", 1);
-    c.DualSwordsSpawnTimerSet = t.Float("controller.DualSwordsSpawnTimerSet", 2);
-    c.DualSwordsDamage = t.Float("controller.DualSwordsDamage", 30);
-    c.TwoHandedSwordTimerSet = t.Float("controller.TwoHandedSwordTimerSet", 1.5f);
-    c.TwoHandedSwordDamage = t.Float("controller.TwoHandedSwordDamage", 45);
-    c.KingSlayerTimerSet = t.Float("controller.KingSlayerTimerSet", 1.3f);
-    c.KingSlayerDamage = t.Float("controller.KingSlayerDamage", 38);
-    c.FellcryTimerSet = t.Float("controller.FellcryTimerSet", 1.3f);
-    c.FellcryDamage = t.Float("controller.FellcryDamage", 60);
+    c.spawnTimerSet = t.Float("controller.spawnTimerSet", c.spawnTimerSet, {0.05f, 60});
+    c.swordDamage = t.Float("controller.swordDamage", c.swordDamage, {0, 100000});
+    c.swipeNum = t.Int("controller.swipeNum", c.swipeNum, {1, 10});
+    c.scale = t.Float("controller.scale", c.scale, {0.01f, 100});
+    c.DualSwordsSpawnTimerSet = t.Float("controller.DualSwordsSpawnTimerSet", c.DualSwordsSpawnTimerSet, {0.05f, 60});
+    c.DualSwordsDamage = t.Float("controller.DualSwordsDamage", c.DualSwordsDamage, {0, 100000});
+    c.TwoHandedSwordTimerSet = t.Float("controller.TwoHandedSwordTimerSet", c.TwoHandedSwordTimerSet, {0.05f, 60});
+    c.TwoHandedSwordDamage = t.Float("controller.TwoHandedSwordDamage", c.TwoHandedSwordDamage, {0, 100000});
+    c.KingSlayerTimerSet = t.Float("controller.KingSlayerTimerSet", c.KingSlayerTimerSet, {0.05f, 60});
+    c.KingSlayerDamage = t.Float("controller.KingSlayerDamage", c.KingSlayerDamage, {0, 100000});
+    c.FellcryTimerSet = t.Float("controller.FellcryTimerSet", c.FellcryTimerSet, {0.05f, 60});
+    c.FellcryDamage = t.Float("controller.FellcryDamage", c.FellcryDamage, {0, 100000});
 }
 
 }  // namespace hf

@@ -8,6 +8,7 @@
 #include "platform/input/dev_keys.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
+#include "progression/evolutions.h"
 #include "progression/item_slot_script.h"
 #include "progression/level_up_upgrade_script.h"
 #include "sound/sfx_controller.h"
@@ -70,16 +71,11 @@ void SwordController::ApplyLevel(int newLevel) {
 
 void SwordController::Evolve() {
     swipeNum = 10;
+    // The hero's own form from the evolution table (1 two-handed, 2 dual, 3 king slayer); a hero
+    // without one gets any of the three.
     CharHealth* hero = charHealth.Get();
-    int form = 0;  // 1 two-handed, 2 dual, 3 king slayer
-    if (hero && hero->charIsDovizaz)
-        form = 1;
-    else if (hero && hero->charIsRavenSwordmaster)
-        form = 2;
-    else if (hero && hero->charIsTedoras)
-        form = 3;
-    else
-        form = Rng().Range(1, 3);
+    int form = hero ? EvolutionOf(ids::kSword).FormFor(*hero).form : 0;
+    if (form == 0) form = Rng().Range(1, 3);
     std::string icon;
     if (form == 1) {
         TwoHandedSword = true;

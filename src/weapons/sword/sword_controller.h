@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "hero/game_ids.h"
 #include "platform/core/handle.h"
 #include "progression/weapon_controller.h"
 
@@ -16,18 +17,18 @@ class CharMovement;
 
 class SwordController : public WeaponController {
 public:
-    SwordController() : WeaponController(1) {}
+    SwordController() : WeaponController(ids::kSword) {}
 
     bool activateSword = false;
     std::string SwordMother = "SwordMother";  // template of the swing's anchor
     Handle<GameObject> SpawnPoint;
-    float spawnTimerSet = 1.6f;
+    float spawnTimerSet = 1;  // seconds between swings; numbers from assets/data/sword.toml
     float spawnTimer = 0;
     std::string sword = "SwordBlade";
     Handle<GameObject> SwordClone;
     Handle<GameObject> SwordMotherClone;
     Handle<GameObject> player;
-    float swordDamage = 10;
+    float swordDamage = 14;
     float scale = 1;
     float baseScale = 1;
     Handle<CharHealth> charHealth;
@@ -37,16 +38,16 @@ public:
     Handle<CharMovement> charMovement;
     Handle<GameObject> childSword;
     bool DualSwords = false;
-    float DualSwordsSpawnTimerSet = 2.2f;
+    float DualSwordsSpawnTimerSet = 2;
     float DualSwordsDamage = 30;
     bool TwoHandedSword = false;
-    float TwoHandedSwordTimerSet = 1.6f;
+    float TwoHandedSwordTimerSet = 1.5f;
     float TwoHandedSwordDamage = 45;
     bool KingSlayer = false;
-    float KingSlayerTimerSet = 1.4f;
-    float KingSlayerDamage = 40;
+    float KingSlayerTimerSet = 1.3f;
+    float KingSlayerDamage = 38;
     bool Fellcry = false;
-    float FellcryTimerSet = 1.4f;
+    float FellcryTimerSet = 1.3f;
     float FellcryDamage = 60;
     std::string fellcry = "FellcryBlade";
     std::string kingslayer = "KingSlayerBlade";

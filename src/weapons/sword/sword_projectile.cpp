@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "enemies/enemy_movement.h"
+#include "hero/find_hero.h"
 #include "hero/ghost_effect.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -14,7 +15,7 @@ namespace hf {
 
 void SwordProjectile::OnStart() {
     if (sword) GetScene().Destroy(*sword, MovingPartLifetime());
-    player = GetScene().FindWithTag("Player");
+    player = FindHeroObject(GetScene());
 }
 
 void SwordProjectile::Tick(float dt) {

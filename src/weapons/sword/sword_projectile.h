@@ -16,10 +16,10 @@ class SwordProjectile : public Component {
 public:
     Handle<GameObject> player;
     Handle<GameObject> target;
-    float speed = 6;
+    float speed = 5;
     Handle<GameObject> sword;  // the moving part
     float damage = 0;
-    float force = 4;
+    float force = 5;
     std::vector<uint64_t> enemyCheckList;  // instance ids of the enemies this blade has damaged
     bool canDamage = true;
     float critPercent = 1;

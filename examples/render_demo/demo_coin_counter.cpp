@@ -1,4 +1,4 @@
-#include "scenes/demo/demo_coin_counter.h"
+#include "render_demo/demo_coin_counter.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scenes/demo/demo_walker.h"
+#include "render_demo/demo_walker.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "scenes/demo/demo_tether.h"
+#include "render_demo/demo_tether.h"
 
 #include "platform/core/game_object.h"
 #include "platform/render/line_renderer.h"

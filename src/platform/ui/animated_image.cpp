@@ -1,4 +1,4 @@
-#include "scenes/run/animated_image.h"
+#include "platform/ui/animated_image.h"
 
 #include "platform/core/game_object.h"
 #include "platform/render/animator.h"

@@ -1,4 +1,4 @@
-#include "scenes/level/follow_height.h"
+#include "platform/render/follow_height.h"
 
 #include "platform/core/game_object.h"
 

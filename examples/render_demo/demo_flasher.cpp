@@ -1,4 +1,4 @@
-#include "scenes/demo/demo_flasher.h"
+#include "render_demo/demo_flasher.h"
 
 #include "platform/core/scene.h"
 #include "platform/render/sprite_flash_script.h"

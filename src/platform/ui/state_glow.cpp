@@ -1,4 +1,4 @@
-#include "scenes/run/state_glow.h"
+#include "platform/ui/state_glow.h"
 
 #include <algorithm>
 #include <cmath>

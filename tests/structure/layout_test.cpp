@@ -1,7 +1,7 @@
 // The game's folders include downward only, and no two game files depend on each other. Each
 // folder has a floor; a file may include its own folder and any lower floor, never a higher one
 // or a sibling on its own floor. Read from the sources themselves, so a new include that breaks
-// the order fails here with the file and line.
+// the order fails here with the file and line. Also: a long file says why it is long.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -125,6 +125,32 @@ TEST(IncludeDirection, NoTwoGameFilesDependOnEachOther) {
     for (const auto& [u, _] : edges) units.push_back(u);
     for (const std::string& u : units)
         if (!index.count(u)) visit(u);
+}
+
+// A file over 400 lines says why in its opening comment ("Over 400 lines: ..."), so a long file
+// is a choice someone made and not a drift.
+TEST(FileLength, ALongGameFileSaysWhyAtItsTop) {
+    const fs::path root = SourceRoot();
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::string line, opening;
+        int lines = 0;
+        bool inOpening = true;
+        while (std::getline(in, line)) {
+            ++lines;
+            const bool comment = line.rfind("//", 0) == 0 || line.rfind("#pragma", 0) == 0;
+            if (inOpening && comment) opening += line + "\n";
+            if (!comment) inOpening = false;
+        }
+        if (lines > 400) {
+            EXPECT_NE(opening.find("Over 400 lines"), std::string::npos)
+                << "src/" << fs::relative(entry.path(), root).generic_string() << " has " << lines
+                << " lines and no \"Over 400 lines: <why>\" in its opening comment";
+        }
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "scenes/enemies/pause_screen.h"
+#include "scenes/run/pause_screen.h"
 
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"

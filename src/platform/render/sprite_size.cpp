@@ -1,4 +1,4 @@
-#include "scenes/enemies/sprite_size.h"
+#include "platform/render/sprite_size.h"
 
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_atlas.h"

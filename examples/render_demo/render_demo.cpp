@@ -1,4 +1,4 @@
-#include "scenes/demo/render_demo.h"
+#include "render_demo/render_demo.h"
 
 #include <string>
 
@@ -23,10 +23,10 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
-#include "scenes/demo/demo_coin_counter.h"
-#include "scenes/demo/demo_flasher.h"
-#include "scenes/demo/demo_tether.h"
-#include "scenes/demo/demo_walker.h"
+#include "render_demo/demo_coin_counter.h"
+#include "render_demo/demo_flasher.h"
+#include "render_demo/demo_tether.h"
+#include "render_demo/demo_walker.h"
 
 namespace hf {
 

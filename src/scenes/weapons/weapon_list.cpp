@@ -1,6 +1,7 @@
 #include "scenes/weapons/weapon_list.h"
 
 #include "hero/game_ids.h"
+#include "scenes/weapons/bow_templates.h"
 #include "scenes/weapons/sword_templates.h"
 
 namespace hf {
@@ -8,6 +9,7 @@ namespace hf {
 const std::vector<WeaponEntry>& Weapons() {
     static const std::vector<WeaponEntry> list{
         {ids::kSword, RegisterSwordTemplates, AddSword},
+        {ids::kBow, RegisterBowTemplates, AddBow},
     };
     return list;
 }

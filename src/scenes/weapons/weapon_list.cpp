@@ -2,6 +2,7 @@
 
 #include "hero/game_ids.h"
 #include "scenes/weapons/bow_templates.h"
+#include "scenes/weapons/fire_staff_templates.h"
 #include "scenes/weapons/sword_templates.h"
 
 namespace hf {
@@ -9,6 +10,7 @@ namespace hf {
 const std::vector<WeaponEntry>& Weapons() {
     static const std::vector<WeaponEntry> list{
         {ids::kSword, RegisterSwordTemplates, AddSword},
+        {ids::kFireStaff, RegisterFireStaffTemplates, AddFireStaff},
         {ids::kBow, RegisterBowTemplates, AddBow},
     };
     return list;

@@ -17,6 +17,7 @@
 #include "platform/render/renderer.h"
 #include "progression/level_up_upgrade_script.h"
 #include "weapons/bow/arrow_projectile_controller.h"
+#include "weapons/chained_axes/chained_axe_controller.h"
 #include "weapons/fire_staff/fire_staff_controller.h"
 
 namespace hf {
@@ -38,6 +39,7 @@ TEST(WeaponSnapshot, WritesEachWeaponAtLevelOneAndEvolved) {
     // Each weapon fires at once instead of after its first cooldown.
     auto bowNow = [](GameObject& h) { h.Get<ArrowProjectileController>()->timer = 0; };
     auto staffNow = [](GameObject& h) { h.Get<FireStaffController>()->spawnTimer = 0; };
+    auto axesNow = [](GameObject& h) { h.Get<ChainedAxeController>()->timer = 0; };
     const Shot shots[] = {
         {"bow_1", ids::kMira, ids::kBow, 1, 12, bowNow},
         {"bow_mira", ids::kMira, ids::kBow, 7, 12, bowNow},
@@ -45,6 +47,8 @@ TEST(WeaponSnapshot, WritesEachWeaponAtLevelOneAndEvolved) {
         {"bow_barent", ids::kBarent, ids::kBow, 7, 27, bowNow},
         {"fire_staff_1", ids::kDarkMage, ids::kFireStaff, 1, 24, staffNow},
         {"fire_staff_evolved", ids::kDarkMage, ids::kFireStaff, 7, 12, staffNow},
+        {"chained_axes_1", ids::kArtaz, ids::kChainedAxes, 1, 75, axesNow},
+        {"chained_axes_evolved", ids::kArtaz, ids::kChainedAxes, 7, 75, axesNow},
     };
     for (const Shot& s : shots) {
         Engine engine;

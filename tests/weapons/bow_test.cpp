@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "enemies/enemy_movement.h"
+#include "enemies/spawner.h"
 #include "hero/char_health.h"
 #include "hero/game_ids.h"
 #include "platform/core/scene.h"
@@ -25,6 +26,7 @@ class BowTest : public test::LevelTest {
 protected:
     void StartWith(int heroNumber) {
         Start(1, heroNumber);
+        if (Spawner::Instance) Spawner::Instance->SetEnabled(false);  // no horde: the tests place their own
         bow = hero->Get<ArrowProjectileController>();
         ASSERT_NE(bow, nullptr);
         // No horde: the tests place their own enemies.

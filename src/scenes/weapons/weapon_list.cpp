@@ -2,6 +2,7 @@
 
 #include "hero/game_ids.h"
 #include "scenes/weapons/bow_templates.h"
+#include "scenes/weapons/chained_axes_templates.h"
 #include "scenes/weapons/fire_staff_templates.h"
 #include "scenes/weapons/sword_templates.h"
 
@@ -10,6 +11,7 @@ namespace hf {
 const std::vector<WeaponEntry>& Weapons() {
     static const std::vector<WeaponEntry> list{
         {ids::kSword, RegisterSwordTemplates, AddSword},
+        {ids::kChainedAxes, RegisterChainedAxesTemplates, AddChainedAxes},
         {ids::kFireStaff, RegisterFireStaffTemplates, AddFireStaff},
         {ids::kBow, RegisterBowTemplates, AddBow},
     };

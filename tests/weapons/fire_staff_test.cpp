@@ -136,6 +136,25 @@ TEST_F(FireStaffTest, AFireballKeepsTheHeadingHandedOverEvenWhenItsEnemyDiesAtOn
     EXPECT_NEAR(Dot(moved.Normalized(), heading), 1, 1e-4) << "straight toward the point it was given";
 }
 
+TEST_F(FireStaffTest, EachFireballOfABurstAimsAgainAndKeepsTheLastEnemyWhenTheRangeEmpties) {
+    StartWith(ids::kDarkMage);
+    RaiseTo(2);  // two fireballs a burst
+    staff->activateFireStaff = false;
+    EnemyMovement* target = Enemy(HeroAt() + Vec2{3, 0});
+    Step();
+    staff->TargetFinder();
+    staff->StartRoutine(staff->spawner(2));
+    ASSERT_EQ(Fireballs().size(), 1u);
+    const Vec2 far = HeroAt() + Vec2{0, staff->enemyCheckRadius + 10};
+    target->Object().SetPosition2D(far);  // out of range before the second shot
+    Step(16);
+    ASSERT_EQ(Fireballs().size(), 2u);
+    FireStaffProjectile* second = staff->FireballClone->Get<FireStaffProjectile>();
+    EXPECT_FALSE(staff->enemyCheck);
+    EXPECT_NEAR(Distance(second->targetLock, far + Vec2{0, 1}), 0, 1e-3) << "the last chosen enemy, wherever it is";
+    EXPECT_GT(second->direction.y, 0.9f);
+}
+
 TEST_F(FireStaffTest, AFireballMadeWithoutAHeadingFliesAlongItsRotation) {
     StartWith(ids::kDarkMage);
     GameObject* f = engine.ActiveScene().Instantiate("Fireball", {20, 20, 0}, Quat::Euler(0, 0, 90));

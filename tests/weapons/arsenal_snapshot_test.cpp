@@ -39,12 +39,18 @@ TEST(WeaponSnapshot, WritesEachWeaponAtLevelOneAndEvolved) {
     // Each weapon fires at once instead of after its first cooldown.
     auto bowNow = [](GameObject& h) { h.Get<ArrowProjectileController>()->timer = 0; };
     auto staffNow = [](GameObject& h) { h.Get<FireStaffController>()->spawnTimer = 0; };
+    // Barent's arrows used up by their first enemy, so the picture catches the explosions.
+    auto barentBlast = [](GameObject& h) {
+        auto* bow = h.Get<ArrowProjectileController>();
+        bow->timer = 0;
+        bow->passingThrough = 1;
+    };
     auto axesNow = [](GameObject& h) { h.Get<ChainedAxeController>()->timer = 0; };
     const Shot shots[] = {
         {"bow_1", ids::kMira, ids::kBow, 1, 12, bowNow},
         {"bow_mira", ids::kMira, ids::kBow, 7, 12, bowNow},
         {"bow_arakin", ids::kArakin, ids::kBow, 7, 12, bowNow},
-        {"bow_barent", ids::kBarent, ids::kBow, 7, 27, bowNow},
+        {"bow_barent", ids::kBarent, ids::kBow, 7, 25, barentBlast},
         {"fire_staff_1", ids::kDarkMage, ids::kFireStaff, 1, 24, staffNow},
         {"fire_staff_evolved", ids::kDarkMage, ids::kFireStaff, 7, 12, staffNow},
         {"chained_axes_1", ids::kArtaz, ids::kChainedAxes, 1, 75, axesNow},

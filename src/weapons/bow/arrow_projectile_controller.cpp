@@ -25,7 +25,7 @@ constexpr float kDegreesPerRadian = 57.29578f;
 ArrowProjectileController::ArrowProjectileController() : WeaponController(ids::kBow) {}
 
 void ArrowProjectileController::OnStart() {
-    arrow = basicArrow;
+    if (!isEvolved) arrow = basicArrow;  // a bow evolved before its first frame keeps its arrow
     if (!charMovement) charMovement = Object().Get<CharMovement>();
     if (!spawnPoint) spawnPoint = Object().Child("SpawnPoint");
     timer = HeroCooldown(timerSet);

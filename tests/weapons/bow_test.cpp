@@ -1,5 +1,6 @@
 // The bow: its level table, the fan of a volley along the stick, arrows that pass through a set
-// number of enemies, the three hero bows and the hooks of the items.
+// number of enemies, the three hero bows and the hooks of the items. One file for the whole bow:
+// its cases share the fixture, and splitting them would scatter the level table from its volleys.
 #include <algorithm>
 #include <cmath>
 

@@ -2,6 +2,7 @@
 // The fire staff: while an enemy is near, every cooldown it sends a burst of fireballs, each at
 // an enemy drawn at random from those in range. At level 7 it becomes the dragon staff, which
 // breathes fire at a random enemy from the hero's hand instead.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>

@@ -112,9 +112,15 @@ std::string ArrowProjectileController::EvolvedIcon() const {
 void ArrowProjectileController::Evolve() {
     if (form == Form::None) form = ChooseForm();  // evolved without UpgradeArrows (tests, tools)
     const EvolvedRow* row = &miraRow;
-    if (form == Form::Mira) arrow = mirasArrow;
-    if (form == Form::Arakin) arrow = arakinsArrow, row = &arakinRow, force = arakinForce;
-    if (form == Form::Barent) arrow = barentsArrow, row = &barentRow;
+    arrow = mirasArrow;
+    if (form == Form::Arakin) {
+        arrow = arakinsArrow;
+        row = &arakinRow;
+        force = arakinForce;
+    } else if (form == Form::Barent) {
+        arrow = barentsArrow;
+        row = &barentRow;
+    }
     projectileNumber = row->projectileNumber;
     passingThrough = row->passingThrough;
     damageRange = row->damageRange;

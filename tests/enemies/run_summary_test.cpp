@@ -30,7 +30,7 @@ TEST(RunSummary, AShortRunTimesOutAndAStandingHeroFalls) {
     EXPECT_TRUE(Has(quiet, "\"outcome\":\"timeout\"")) << quiet;
 
     // Without a weapon the hero who stands still is overrun; the run ends there.
-    std::string lost = RunGame("--scene 2 --seconds 300 --minute 3 --hero 2");  // Mira: her bow is not built yet
+    std::string lost = RunGame("--scene 2 --seconds 300 --minute 3 --hero 7");  // Ravenlord: his ravens are not built yet
     EXPECT_TRUE(Has(lost, "\"outcome\":\"defeat\"")) << lost;
     EXPECT_TRUE(Has(lost, "\"minutes\":3")) << lost;
     EXPECT_FALSE(Has(lost, "\"frames\":15000")) << "stopped at the defeat: " << lost;

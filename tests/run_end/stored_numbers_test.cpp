@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "hero/char_health.h"
-#include "menus/saved_keys.h"
+#include "save/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/ui/text.h"
 #include "progression/run_fixture.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -25,7 +26,7 @@ const Tuning& Data() {
 void BuildChakram(GameObject& root, const std::string& table, const char* sprite, const char* animation) {
     const Tuning& t = Data();
     Scene& s = root.GetScene();
-    const int layer = t.Int("chakram.layer", 13, {0, 31});
+    const int layer = LayerNamed("weapon");
     root.SetLayer(layer);
     auto& body = root.Add<Rigidbody2D>();
     body.gravityScale = 0;
@@ -71,7 +72,7 @@ void AddChakram(GameObject& hero) {
     c.enemyCheckRadius = t.Float("controller.enemyCheckRadius", c.enemyCheckRadius, {0.5f, 100});
     c.throwGap = t.Float("controller.throwGap", c.throwGap, {0, 10});
     c.throwSpread = t.Float("controller.throwSpread", c.throwSpread, {0, 10});
-    c.WhatIsEnemy = LayerBit(Tuning::Load("data/layers.toml").Int("enemy", 6, {0, 31}));
+    c.WhatIsEnemy = LayerBit(LayerNamed("enemy"));
 }
 
 }  // namespace hf

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
@@ -55,7 +56,7 @@ ParticleSystem& AddFlames(GameObject& on, const std::string& k) {
 void BuildCloak(GameObject& root) {
     const Tuning& t = Data();
     Scene& s = root.GetScene();
-    root.SetLayer(t.Int("cloak.layer", 13, {0, 31}));
+    root.SetLayer(LayerNamed("weapon"));
     const float lift = t.Float("cloak.lift", 0.5f, {-5, 5});  // the aura's centre above the hero's feet
     auto& area = root.Add<CircleCollider2D>();
     area.isTrigger = true;
@@ -90,7 +91,7 @@ void BuildCloak(GameObject& root) {
 
 void BuildPhoenixFlame(GameObject& root) {
     const Tuning& t = Data();
-    root.SetLayer(t.Int("flame.layer", 13, {0, 31}));
+    root.SetLayer(LayerNamed("weapon"));
     auto& sr =
         root.Add<SpriteRenderer>("weapon/fire_cloak/phoenix_flame", t.Int("flame.sortingOrder", 35, {-1000, 1000}));
     sr.SetSize({0, 1});

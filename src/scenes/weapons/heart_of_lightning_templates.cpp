@@ -1,8 +1,10 @@
 #include "scenes/weapons/heart_of_lightning_templates.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "weapons/heart_of_lightning/heart_of_lightning_projectile.h"
@@ -21,7 +23,7 @@ const Tuning& Data() {
 void BuildStrike(GameObject& root) {
     const Tuning& t = Data();
     Scene& s = root.GetScene();
-    root.SetLayer(t.Int("strike.layer", 13, {0, 31}));
+    root.SetLayer(LayerNamed("weapon"));
     auto& area = root.Add<CircleCollider2D>();
     area.radius = t.Float("strike.radius", 1, {0.1f, 20});
     area.offset = {0, t.Float("strike.areaHeight", 0.5f, {-5, 5})};
@@ -52,10 +54,7 @@ void AddHeartOfLightning(GameObject& hero) {
     c.Damage = t.Float("controller.Damage", c.Damage, {0, 1000});
     c.scale = t.Float("controller.scale", c.scale, {0.05f, 20});
     c.enemyCheckRadius = t.Float("controller.enemyCheckRadius", c.enemyCheckRadius, {0.5f, 100});
-    std::vector<float> layers = t.Floats("controller.WhatIsEnemy");
-    if (!layers.empty()) c.WhatIsEnemy = 0;
-    for (float layer : layers)
-        if (layer >= 0 && layer < 32) c.WhatIsEnemy |= 1u << unsigned(layer);
+    c.WhatIsEnemy = LayerBit(LayerNamed("enemy"));
 }
 
 }  // namespace hf

@@ -1,6 +1,7 @@
 #include "scenes/weapons/lightning_ring_templates.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/render/animator.h"
@@ -19,7 +20,7 @@ const Tuning& Data() {
 void BuildRing(GameObject& root) {
     const Tuning& t = Data();
     Scene& s = root.GetScene();
-    root.SetLayer(t.Int("ring.layer", 13, {0, 31}));
+    root.SetLayer(LayerNamed("weapon"));
     auto& area = root.Add<CircleCollider2D>();
     area.radius = t.Float("ring.radius", 1.1f, {0.1f, 20});
     area.isTrigger = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/render/animator.h"
@@ -23,7 +24,7 @@ const Tuning& Data() {
 void BuildRaven(GameObject& root) {
     const Tuning& t = Data();
     Scene& s = root.GetScene();
-    root.SetLayer(t.Int("raven.layer", 13, {0, 31}));
+    root.SetLayer(LayerNamed("weapon"));
     root.Add<SpriteRenderer>("weapon/ravens/raven", t.Int("raven.sortingOrder", 45, {-1000, 1000}));
     root.Add<Animator>("weapon/raven");
     auto& body = root.Add<CircleCollider2D>();
@@ -56,7 +57,7 @@ void AddRavens(GameObject& hero) {
     c.baseSpeed = c.speed;
     c.enemyCheckRadius = t.Float("controller.enemyCheckRadius", c.enemyCheckRadius, {0.1f, 100});
     c.WhatIsEnemy = 0;
-    for (float layer : t.Floats("controller.WhatIsEnemy")) c.WhatIsEnemy |= LayerBit(int(layer));
+    c.WhatIsEnemy = LayerBit(LayerNamed("enemy"));
     if (c.WhatIsEnemy == 0) c.WhatIsEnemy = LayerBit(6);
     c.baseScale = c.scale = t.Float("controller.baseScale", c.baseScale, {0.05f, 10});
     c.baseEvolvedScale = c.evolvedScale = t.Float("controller.baseEvolvedScale", c.baseEvolvedScale, {0.05f, 10});

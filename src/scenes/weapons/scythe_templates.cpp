@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/render/animator.h"
@@ -21,7 +22,7 @@ const Tuning& Data() {
 // A scythe: one object with the picture, a round trigger (it spins) and the boomerang flight.
 void BuildScythe(GameObject& root, const std::string& table, const char* sprite, const char* animation) {
     const Tuning& t = Data();
-    root.SetLayer(t.Int("scythe.layer", 13, {0, 31}));
+    root.SetLayer(LayerNamed("weapon"));
     root.Add<SpriteRenderer>(sprite, t.Int("scythe.sortingOrder", 40, {-1000, 1000}));
     root.Add<Animator>(animation);
     root.Add<CircleCollider2D>(t.Float(table + ".radius", 0.7f, {0.05f, 10}), Vec2{}, true);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/render/animator.h"
@@ -36,7 +37,7 @@ void BuildGlobe(GameObject& root) {
 
 void BuildField(GameObject& root) {
     const Tuning& t = Data();
-    root.SetLayer(t.Int("field.layer", 13, {0, 31}));
+    root.SetLayer(LayerNamed("weapon"));
     auto& area = root.Add<CircleCollider2D>();
     area.radius = t.Float("field.radius", 1.5f, {0.1f, 20});
     area.isTrigger = true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/named_layers.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/animator.h"
@@ -25,7 +26,7 @@ void BuildKnife(GameObject& root, const std::string& table, const char* sprite, 
     Scene& s = root.GetScene();
     GameObject& blade = s.CreateObject("DamageCollider", &root);
     blade.transform.SetLocalEulerAngles({0, 0, KnifeProjectile::kArtAngle});
-    blade.SetLayer(t.Int("knife.layer", 13, {0, 31}));
+    blade.SetLayer(LayerNamed("weapon"));
     blade.Add<SpriteRenderer>(sprite, t.Int("knife.sortingOrder", 40, {-1000, 1000}));
     blade.Add<Animator>(animation);
     auto& hit = blade.Add<BoxCollider2D>();

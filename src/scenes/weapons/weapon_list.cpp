@@ -6,6 +6,9 @@
 #include "scenes/weapons/heart_of_lightning_templates.h"
 #include "scenes/weapons/lightning_ring_templates.h"
 #include "scenes/weapons/snow_globe_templates.h"
+#include "scenes/weapons/bow_templates.h"
+#include "scenes/weapons/chained_axes_templates.h"
+#include "scenes/weapons/fire_staff_templates.h"
 #include "scenes/weapons/sword_templates.h"
 #include "scenes/weapons/throwing_knives_templates.h"
 #include "scenes/weapons/fire_cloak_templates.h"
@@ -27,6 +30,9 @@ const std::vector<WeaponEntry>& Weapons() {
         {ids::kWisps, RegisterWispsTemplates, AddWisps},
         {ids::kRavens, RegisterRavensTemplates, AddRavens},
         {ids::kFireCloak, RegisterFireCloakTemplates, AddFireCloak},
+        {ids::kChainedAxes, RegisterChainedAxesTemplates, AddChainedAxes},
+        {ids::kFireStaff, RegisterFireStaffTemplates, AddFireStaff},
+        {ids::kBow, RegisterBowTemplates, AddBow},
     };
     return list;
 }

@@ -141,9 +141,10 @@ TEST(LoopbackQueues, APeerThatFallsTooFarBehindIsDroppedAndTheRoomGoesOn) {
         [&] {
             for (int i = 0; i < 20; ++i)
                 talker->Call("RPC_ChangeReadyState", {PlayerArg{talker->LocalId()}, bool(sent++ % 2)});
-            return talker->Room()->players.size() == 1;
+            return !talker->InRoom() || talker->Room()->players.size() == 1;
         },
         pump));
+    ASSERT_TRUE(talker->InRoom()) << "the talker itself was dropped";
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(config.timeoutMinMs))
         << "dropped for its queue, before any timeout";
     EXPECT_TRUE(talker->IsConnected());

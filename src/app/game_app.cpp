@@ -21,6 +21,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/net/install_net.h"
 #include "platform/physics/install_physics.h"
 #include "platform/render/renderer.h"
 #include "progression/level_up_upgrade_script.h"
@@ -56,6 +57,11 @@ void SetUpGame(Engine& engine, const Options& options) {
     InstallPhysics(engine);
     InstallAudio(engine, options.headless, {saved::MusicVolume.name, saved::SFXVolume.name});
     if (options.bot) engine.AddModule(std::make_unique<AutoplayerModule>(options.careless));
+    // The room service: --server's address, or rooms hosted in this game (started only when
+    // the lobby connects). The address was checked with the options.
+    NetSettings net;
+    if (!options.server.empty()) ParseServerAddress(options.server, net.host, net.port, nullptr);
+    InstallNet(engine, net);
     RegisterGameScenes(engine, SceneOptions{options.headless, options.startMinute});
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/core/escape.h"
+#include "platform/net/net_types.h"
 
 namespace hf {
 
@@ -90,8 +91,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
         } else if (a == "--server") {
-            if (!value(o.server) || o.server.rfind(':') == std::string::npos || o.server.rfind(':') == 0)
-                return {std::nullopt, "--server needs HOST:PORT, e.g. 192.168.1.20:27750"};
+            std::string host, why;
+            uint16_t port = 0;
+            if (!value(o.server) || !ParseServerAddress(o.server, host, port, &why))
+                return {std::nullopt, "--server needs HOST:PORT, e.g. 192.168.1.20:27750" + (why.empty() ? "" : " (" + why + ")")};
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file name"};
         } else {

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "hero/buff_text_controller.h"
 #include "hero/stat_bar.h"
 #include "platform/core/game_object.h"
+#include "platform/core/tuning.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/joystick.h"
 #include "progression/general_stats_controller.h"
@@ -73,6 +75,28 @@ void BuildRunClock(GameObject& canvas) {
     ui::Label(colon.Object(), "Seconds", {0.5f, 0.5f}, {50, 0}, {90, 70}, "00", 52, TextAlign::Left);
 }
 
+// The six buff lines, hidden until a shrine, a potion or a cloak takes one. They stack under
+// the item slots on the left, where the player looks for what the hero carries.
+void BuildBuffLines(GameObject& canvas) {
+    const Tuning& t = Tuning::Load("data/shrines.toml");
+    auto& lines = canvas.Add<BuffTextController>();
+    const float fontSize = t.Float("buffLines.fontSize", 30, {8, 96});
+    const Vec2 size{t.Float("buffLines.width", 420, {40, 1920}), fontSize + 8};
+    lines.anchor = {0, 1};
+    lines.xPosition = t.Float("buffLines.x", 40 + size.x / 2, {0, 1920});
+    const float top = t.Float("buffLines.top", -262, {-1080, 0});
+    const float gap = t.Float("buffLines.gap", 38, {8, 200});
+    for (int i = 0; i < BuffTextController::kLines; ++i) {
+        lines.yPositions[size_t(i)] = top - gap * float(i);
+        std::string name = "BuffLine" + std::to_string(i + 1);
+        Text& text = ui::Label(canvas, name.c_str(), lines.anchor, {lines.xPosition, lines.yPositions[size_t(i)]}, size,
+                               "", fontSize, TextAlign::Left);
+        text.Object().Add<LocalizedText>("buffs", "0");
+        text.Object().SetActive(false);
+        lines.textObjets[size_t(i)] = &text.Object();
+    }
+}
+
 void BuildJoystick(GameObject& canvas) {
     // The stick's zone is the lower left of the screen; the base comes to the thumb.
     GameObject& zone = ui::Box(canvas, "Joystick", {0, 0}, {480, 360}, {960, 720});
@@ -107,6 +131,7 @@ void BuildLevelHud(Scene& scene, LevelUpUpgradeScript& record, MusicController* 
     song.color = Color(1, 1, 1, 0.75f);
     if (music) song.Object().Add<SongTitle>().music = music;
 
+    BuildBuffLines(canvas);
     BuildJoystick(canvas);
     // Last, so the pause screen lies over everything else.
     BuildStatsPanel(BuildPauseScreen(canvas));

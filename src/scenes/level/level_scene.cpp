@@ -26,6 +26,7 @@
 #include "scenes/level/follow_height.h"
 #include "scenes/level/level_hud.h"
 #include "scenes/level/run_wiring.h"
+#include "scenes/level/shrines.h"
 #include "scenes/run/run_screens.h"
 #include "sound/music_controller.h"
 #include "sound/sfx_controller.h"
@@ -35,6 +36,11 @@ namespace hf {
 namespace {
 
 constexpr int kWallLayer = 8;
+
+// The first level's ground: a strip one chunk high, walked up to a unit from its edge.
+float StripHalfHeight() {
+    return MapDesignController::kChunkSize / 2 - 1;
+}
 
 std::string Key(int level, const char* field) {
     return "level" + std::to_string(level) + "." + field;
@@ -67,6 +73,8 @@ GameObject& Chunk(Scene& s, int level, MapDesignController& map, Vec2 at, uint32
     ground.decor = t.Strings(Key(level, "decor"));
     ground.decorCount = t.Int(Key(level, "decorPerChunk"), 60);
     ground.seed = seed;
+    // The strip's ground is one chunk high (see BuildLevel); the grid's goes on.
+    PlaceShrines(chunk, seed, MapDesignController::kChunkSize, level == 1 ? StripHalfHeight() : 0);
     return chunk;
 }
 
@@ -173,8 +181,7 @@ void BuildLevel(Scene& s, int level) {
     if (!hero) return;
     AddPassiveItems(*hero);
     // The strip's ground is one chunk high; its horde comes from within it.
-    if (auto* walk = hero->Get<CharMovement>(); walk && level == 1)
-        walk->groundHalfHeight = MapDesignController::kChunkSize / 2 - 1;
+    if (auto* walk = hero->Get<CharMovement>(); walk && level == 1) walk->groundHalfHeight = StripHalfHeight();
     GameObject& cam = BuildCamera(s, level, *hero);
     BuildMap(s, level);
     BuildLayers(s, level, cam);

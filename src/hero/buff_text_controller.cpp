@@ -37,7 +37,8 @@ void BuffTextController::SetBuffText(bool isItBuff, const std::string& textToRea
         rt->Place(anchor, {xPosition, yPositions[i]}, size);
     }
     if (auto* loc = line->Get<LocalizedText>()) loc->SetLine(textToRead);
-    if (auto* text = line->Get<Text>()) text->color = isItBuff ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1);
+    if (auto* text = line->Get<Text>())
+        text->color = isItBuff ? Color::Bytes(110, 250, 110) : Color::Bytes(255, 84, 72);
 }
 
 void BuffTextController::ResetBuffText(int buffPosition) {

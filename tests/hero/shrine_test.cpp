@@ -1,8 +1,11 @@
 // Shrines on a real level: the hero walks in and out of them, and the stats, the regeneration
 // and the buff lines under the item slots show what the player would see.
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "enemies/map_design_controller.h"
 #include "enemies/spawner.h"
 #include "hero/buff_text_controller.h"
 #include "hero/shrine_buffer.h"
@@ -296,6 +299,66 @@ TEST_F(ShrineTest, TheRingLightsUpWhileTheHeroIsInside) {
     Walk(kAway);
     Step(20);
     EXPECT_FALSE(glow->ActiveSelf());
+}
+
+TEST_F(ShrineTest, TheSwiftnessPotionAndTheCloakShowTheirLinesWhileTheyLast) {
+    movement->BeInvulnerable(1);
+    movement->SpeedUp(0.5f, 2);
+    EXPECT_EQ(Shown(), (Lines{"3", "4", "", "", "", ""}));
+    EXPECT_EQ(lines->textObjets[0]->Get<Text>()->text, "Invulnerable");
+    Step(55);
+    EXPECT_EQ(Shown(), (Lines{"", "4", "", "", "", ""}));
+    Step(50);
+    EXPECT_EQ(Shown(), Lines(6, ""));
+}
+
+// Every chunk of every level carries its shrines, on the ground and off the spot where the
+// hero starts, and they go where the map moves their chunk.
+using ShrinePlacementTest = test::LevelTest;
+
+TEST_F(ShrinePlacementTest, EveryChunkCarriesAFewShrinesThatTravelWithIt) {
+    for (int level : {1, 2, 3}) {
+        Start(level);
+        Spawner::Instance->SetEnabled(false);
+        std::map<const GameObject*, int> perChunk;
+        for (ShrineBuffer* s : engine.ActiveScene().FindComponents<ShrineBuffer>()) {
+            const GameObject* chunk = s->Object().transform.Parent();
+            ASSERT_TRUE(chunk && chunk->name == "Chunk") << "a shrine belongs to a map chunk";
+            ++perChunk[chunk];
+            const Vec2 local = s->Object().transform.LocalPosition().XY();
+            EXPECT_GE(local.Length(), 7) << "off the chunk's centre, where the hero starts";
+            EXPECT_LE(std::abs(local.x), 24);
+            EXPECT_LE(std::abs(local.y), level == 1 ? 21 : 24) << "on the strip's ground";
+            EXPECT_TRUE(s->blueShrine || s->redShrine || s->yellowShrine || s->purpleShrine);
+        }
+        EXPECT_EQ(perChunk.size(), level == 1 ? 3u : 4u) << level;
+        for (const auto& [chunk, count] : perChunk) EXPECT_EQ(count, 3) << level;
+    }
+
+    // On the strip, walking left moves the right chunk, shrines and all, ahead of the hero; its
+    // shrines still work there.
+    Start(1);
+    Spawner::Instance->SetEnabled(false);
+    const GameObject* right = engine.ActiveScene().FindComponent<MapDesignController>()->mostRightChunk.Get();
+    ASSERT_NE(right, nullptr);
+    ShrineBuffer* carried = nullptr;
+    for (ShrineBuffer* s : engine.ActiveScene().FindComponents<ShrineBuffer>())
+        if (s->Object().transform.Parent() == right) carried = s;
+    ASSERT_NE(carried, nullptr);
+    const Vec2 before = carried->Position2D();
+    hero->SetPosition2D({-1, 0});
+    Step(3);
+    EXPECT_FLOAT_EQ(carried->Position2D().x, before.x - 180) << "three chunks to the left";
+    const float damage = health->damageMultiplier, xp = health->experienceMultiplier;
+    hero->SetPosition2D(carried->Position2D() + Vec2{0, -0.4f});
+    Step(3);
+    EXPECT_TRUE(carried->HeroInside());
+    EXPECT_NE(BuffTextController::Instance->occupiedTexts[0], 0);
+    hero->SetPosition2D({-1, 0});
+    Step(3);
+    EXPECT_FALSE(carried->HeroInside());
+    EXPECT_EQ(health->damageMultiplier, damage);
+    EXPECT_EQ(health->experienceMultiplier, xp);
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ void PlaceShrines(GameObject& chunk, uint32_t seed, float chunkSize, float halfH
     const float edge = t.Float("placement.edgeMargin", 6, {0, chunkSize / 2});
     const float clearance = t.Float("placement.centreClearance", 9, {0, chunkSize / 2});
     const float spacing = t.Float("placement.spacing", 18, {0, chunkSize});
+    const float firstWithin = t.Float("placement.firstWithin", 14, {0, chunkSize});
     float maxY = chunkSize / 2 - edge;
     if (halfHeight > 0) maxY = std::min(maxY, halfHeight - t.Float("placement.stripMargin", 6, {0, chunkSize / 2}));
     const float maxX = chunkSize / 2 - edge;
@@ -106,9 +107,11 @@ void PlaceShrines(GameObject& chunk, uint32_t seed, float chunkSize, float halfH
     Random r(0x5A1E'0000ull + seed);
     std::vector<Vec2> placed;
     for (int n = 0; n < count; ++n) {
-        for (int attempt = 0; attempt < 40; ++attempt) {
+        for (int attempt = 0; attempt < 80; ++attempt) {
             Vec2 p{r.Range(-maxX, maxX), r.Range(-maxY, maxY)};
             if (p.Length() < clearance) continue;
+            // The first stands near the centre, where the hero starts and often comes by.
+            if (n == 0 && p.Length() > std::max(firstWithin, clearance)) continue;
             bool crowded = false;
             for (Vec2 q : placed) crowded = crowded || Distance(p, q) < spacing;
             if (crowded) continue;

@@ -1,7 +1,7 @@
 // A picture of a shrine visit for a person to look at: the hero inside one of the level's own
 // shrines of two colours, with a swiftness potion running too, so five buff lines stand under
-// the item slots; then beside it, its glow gone. Runs only when HF_SHRINE_SHOTS names a folder
-// (and a display is there).
+// the item slots; then beside it, its glow gone; then a shrine on each of the other levels.
+// Runs only when HF_SHRINE_SHOTS names a folder (and a display is there).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +38,19 @@ TEST(ShrineSnapshot, AHeroInsideAShrineOfTwoColours) {
     level.Step(40);
     EXPECT_FALSE(chosen->HeroInside());
     level.Shot("shrine_left");
+
+    // The other two levels' grounds, with the hero in the shrine nearest to the start.
+    for (int other : {2, 3}) {
+        level.engine.LoadSceneNow(other);
+        level.Step(2);
+        ShrineBuffer* nearest = nullptr;
+        for (ShrineBuffer* s : level.engine.ActiveScene().FindComponents<ShrineBuffer>())
+            if (!nearest || s->Position2D().Length() < nearest->Position2D().Length()) nearest = s;
+        ASSERT_NE(nearest, nullptr);
+        level.Hero().SetPosition2D(nearest->Position2D() + Vec2{0.3f, -0.8f});
+        level.Step(40);
+        level.Shot("shrine_level" + std::to_string(other));
+    }
 }
 
 // How often the autoplayer meets a shrine: HF_SHRINE_RUNS=1 plays five minutes on each level,
@@ -71,6 +84,8 @@ ShrineTally PlayAndCountShrines(int levelNumber, uint64_t seed, float seconds) {
         GameObject* hero = engine.ActiveScene().FindWithTag("Player");
         if (!hero) break;
         const Vec2 at = hero->Position2D();
+        tally.low = {std::min(tally.low.x, at.x), std::min(tally.low.y, at.y)};
+        tally.high = {std::max(tally.high.x, at.x), std::max(tally.high.y, at.y)};
         bool inside = false;
         for (ShrineBuffer* s : engine.ActiveScene().FindComponents<ShrineBuffer>()) {
             inside = inside || s->HeroInside();

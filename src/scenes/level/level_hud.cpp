@@ -75,22 +75,34 @@ void BuildRunClock(GameObject& canvas) {
     ui::Label(colon.Object(), "Seconds", {0.5f, 0.5f}, {50, 0}, {90, 70}, "00", 52, TextAlign::Left);
 }
 
-// The six buff lines, hidden until a shrine, a potion or a cloak takes one. They stack under
-// the item slots on the left, where the player looks for what the hero carries.
+// Where the six buff lines stand: under the item slots on the left, where the player looks for
+// what the hero carries, in canvas units from the top-left corner.
+struct BuffLineLayout {
+    float x = 250, top = -262, gap = 38, width = 420, fontSize = 30;
+};
+
+BuffLineLayout ReadBuffLineLayout(const Tuning& t) {
+    BuffLineLayout l;
+    l.x = t.Float("buffLines.x", l.x, {0, 1920});
+    l.top = t.Float("buffLines.top", l.top, {-1080, 0});
+    l.gap = t.Float("buffLines.gap", l.gap, {8, 200});
+    l.width = t.Float("buffLines.width", l.width, {40, 1920});
+    l.fontSize = t.Float("buffLines.fontSize", l.fontSize, {8, 96});
+    return l;
+}
+
+// The lines are hidden until a shrine, a potion or a cloak takes one.
 void BuildBuffLines(GameObject& canvas) {
-    const Tuning& t = Tuning::Load("data/shrines.toml");
+    const BuffLineLayout layout = ReadBuffLineLayout(Tuning::Load("data/shrines.toml"));
     auto& lines = canvas.Add<BuffTextController>();
-    const float fontSize = t.Float("buffLines.fontSize", 30, {8, 96});
-    const Vec2 size{t.Float("buffLines.width", 420, {40, 1920}), fontSize + 8};
     lines.anchor = {0, 1};
-    lines.xPosition = t.Float("buffLines.x", 40 + size.x / 2, {0, 1920});
-    const float top = t.Float("buffLines.top", -262, {-1080, 0});
-    const float gap = t.Float("buffLines.gap", 38, {8, 200});
+    lines.xPosition = layout.x;
     for (int i = 0; i < BuffTextController::kLines; ++i) {
-        lines.yPositions[size_t(i)] = top - gap * float(i);
+        const float y = layout.top - layout.gap * float(i);
+        lines.yPositions[size_t(i)] = y;
         std::string name = "BuffLine" + std::to_string(i + 1);
-        Text& text = ui::Label(canvas, name.c_str(), lines.anchor, {lines.xPosition, lines.yPositions[size_t(i)]}, size,
-                               "", fontSize, TextAlign::Left);
+        Text& text = ui::Label(canvas, name.c_str(), lines.anchor, {layout.x, y}, {layout.width, layout.fontSize + 8},
+                               "", layout.fontSize, TextAlign::Left);
         text.Object().Add<LocalizedText>("buffs", "0");
         text.Object().SetActive(false);
         lines.textObjets[size_t(i)] = &text.Object();

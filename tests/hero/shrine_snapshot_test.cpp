@@ -1,7 +1,7 @@
-// A picture of a shrine visit for a person to look at: the hero inside one of the level's own
-// shrines of two colours, with a swiftness potion running too, so five buff lines stand under
-// the item slots; then beside it, its glow gone; then a shrine on each of the other levels.
-// Runs only when HF_SHRINE_SHOTS names a folder (and a display is there).
+// A picture of a shrine visit for a person to look at: the hero inside a shrine of two colours,
+// with a swiftness potion running too, so five buff lines stand under the item slots; then
+// beside it, its glow gone; then a shrine on each of the other levels. Runs only when
+// HF_SHRINE_SHOTS names a folder (and a display is there).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "hero/char_movement.h"
 #include "hero/shrine_buffer.h"
 #include "platform/core/scene.h"
+#include "scenes/level/shrines.h"
 #include "weapons/granted_weapon_run.h"
 
 namespace hf {
@@ -23,11 +24,10 @@ TEST(ShrineSnapshot, AHeroInsideAShrineOfTwoColours) {
     if (dir.empty()) GTEST_SKIP() << "set HF_SHRINE_SHOTS (and a display) to write the picture";
     test::WindowedLevel level(dir);
     ASSERT_TRUE(level.Ok());
-    ShrineBuffer* chosen = nullptr;
-    for (ShrineBuffer* s : level.engine.ActiveScene().FindComponents<ShrineBuffer>())
-        if (int(s->blueShrine) + int(s->redShrine) + int(s->yellowShrine) + int(s->purpleShrine) == 2) chosen = s;
-    ASSERT_NE(chosen, nullptr) << "the level has a shrine of two colours";
     GameObject& hero = level.Hero();
+    ShrineBuffer* chosen =
+        BuildShrine(level.engine.ActiveScene(), nullptr, hero.Position2D() + Vec2{-3, 2}, {true, true, false, false})
+            .Get<ShrineBuffer>();
     hero.SetPosition2D(chosen->Position2D() + Vec2{0.6f, -1.2f});
     level.Step(2);
     hero.Get<CharMovement>()->SpeedUp(0.5f, 8);
@@ -55,7 +55,8 @@ TEST(ShrineSnapshot, AHeroInsideAShrineOfTwoColours) {
 
 // How often the autoplayer meets a shrine: HF_SHRINE_RUNS=1 plays five minutes on each level,
 // seeds 1 to 3, and prints the meetings (a shrine comes into the camera's view, 26.7 by 15
-// units, after half a minute or more out of it), the longest wait for one, and the visits.
+// units, after half a minute or more out of it), the longest time with no shrine in view, and
+// the visits.
 struct ShrineTally {
     int meetings = 0, visits = 0;
     float longestWait = 0;
@@ -77,7 +78,7 @@ ShrineTally PlayAndCountShrines(int levelNumber, uint64_t seed, float seconds) {
     engine.LoadSceneNow(levelNumber);
     ShrineTally tally;
     std::map<const ShrineBuffer*, float> lastSeen;
-    float lastMeeting = 0;
+    float lastInView = 0;
     bool wasInside = false;
     for (float t = 0; t < seconds && engine.ActiveSceneIndex() == levelNumber; t += 1.0f / 60) {
         engine.Frame(1.0f / 60);
@@ -92,17 +93,15 @@ ShrineTally PlayAndCountShrines(int levelNumber, uint64_t seed, float seconds) {
             const Vec2 d = s->Position2D() - at;
             if (std::abs(d.x) > 13.3f || std::abs(d.y) > 7.5f) continue;
             auto seen = lastSeen.find(s);
-            if (seen == lastSeen.end() || t - seen->second > 30) {
-                ++tally.meetings;
-                tally.longestWait = std::max(tally.longestWait, t - lastMeeting);
-                lastMeeting = t;
-            }
+            if (seen == lastSeen.end() || t - seen->second > 30) ++tally.meetings;
+            tally.longestWait = std::max(tally.longestWait, t - lastInView);
+            lastInView = t;
             lastSeen[s] = t;
         }
         if (inside && !wasInside) ++tally.visits;
         wasInside = inside;
     }
-    tally.longestWait = std::max(tally.longestWait, seconds - lastMeeting);
+    tally.longestWait = std::max(tally.longestWait, seconds - lastInView);
     Log::SetQuiet(false);
     return tally;
 }
@@ -113,7 +112,8 @@ TEST(ShrineBotRun, HowOftenTheBotMeetsAShrine) {
         for (uint64_t seed = 1; seed <= 3; ++seed) {
             const ShrineTally t = PlayAndCountShrines(level, seed, 300);
             std::printf(
-                "level %d seed %d: %d shrines met, longest wait %.0f s, %d visits; x %.0f to %.0f, y %.0f to %.0f\n",
+                "level %d seed %d: %d shrines met, longest without one in view %.0f s, %d visits; x %.0f to %.0f, y "
+                "%.0f to %.0f\n",
                 level, int(seed), t.meetings, t.longestWait, t.visits, t.low.x, t.high.x, t.low.y, t.high.y);
         }
 }

@@ -1,11 +1,10 @@
 // Shrines on a real level: the hero walks in and out of them, and the stats, the regeneration
 // and the buff lines under the item slots show what the player would see.
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "enemies/map_design_controller.h"
 #include "enemies/spawner.h"
 #include "hero/buff_text_controller.h"
 #include "hero/shrine_buffer.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/level/shrine_glow.h"
+#include "scenes/level/shrine_keeper.h"
 #include "scenes/level/shrines.h"
 #include "support/level_fixture.h"
 
@@ -36,6 +36,7 @@ protected:
     void SetUp() override {
         Start();
         Spawner::Instance->SetEnabled(false);  // no horde: only the shrines act on the hero
+        engine.ActiveScene().FindComponent<ShrineKeeper>()->SetEnabled(false);  // and only these
         lines = BuffTextController::Instance;
         ASSERT_NE(lines, nullptr) << "the level's HUD holds the buff lines";
         buffs = hero->Get<ShrineBuffs>();
@@ -312,53 +313,58 @@ TEST_F(ShrineTest, TheSwiftnessPotionAndTheCloakShowTheirLinesWhileTheyLast) {
     EXPECT_EQ(Shown(), Lines(6, ""));
 }
 
-// Every chunk of every level carries its shrines, on the ground and off the spot where the
-// hero starts, and they go where the map moves their chunk.
 using ShrinePlacementTest = test::LevelTest;
 
-TEST_F(ShrinePlacementTest, EveryChunkCarriesAFewShrinesThatTravelWithIt) {
+// Every level starts with a few shrines around the hero, off the spot where it stands; once
+// none has been in view for a while, the farthest goes and a new one stands ahead of the walk.
+TEST_F(ShrinePlacementTest, ShrinesComeAlongTheHerosWay) {
     for (int level : {1, 2, 3}) {
         Start(level);
         Spawner::Instance->SetEnabled(false);
-        std::map<const GameObject*, int> perChunk;
-        for (ShrineBuffer* s : engine.ActiveScene().FindComponents<ShrineBuffer>()) {
-            const GameObject* chunk = s->Object().transform.Parent();
-            ASSERT_TRUE(chunk && chunk->name == "Chunk") << "a shrine belongs to a map chunk";
-            ++perChunk[chunk];
-            const Vec2 local = s->Object().transform.LocalPosition().XY();
-            EXPECT_GE(local.Length(), 7) << "off the chunk's centre, where the hero starts";
-            EXPECT_LE(std::abs(local.x), 24);
-            EXPECT_LE(std::abs(local.y), level == 1 ? 21 : 24) << "on the strip's ground";
-            EXPECT_TRUE(s->blueShrine || s->redShrine || s->yellowShrine || s->purpleShrine);
+        const ShrineKeeper* keeper = engine.ActiveScene().FindComponent<ShrineKeeper>();
+        ASSERT_NE(keeper, nullptr);
+        ASSERT_EQ(keeper->Shrines().size(), 3u) << level;
+        for (const auto& s : keeper->Shrines()) {
+            const float d = s->Position2D().Length();
+            EXPECT_GE(d, 9 - 8.1f) << "off the start";  // a strip's edge may pull one in
+            EXPECT_LE(d, 16) << level;
+            if (level == 1) EXPECT_LE(std::abs(s->Position2D().y), 21) << "on the strip's ground";
         }
-        EXPECT_EQ(perChunk.size(), level == 1 ? 3u : 4u) << level;
-        for (const auto& [chunk, count] : perChunk) EXPECT_EQ(count, 3) << level;
     }
 
-    // On the strip, walking left moves the right chunk, shrines and all, ahead of the hero; its
-    // shrines still work there.
+    // Walking right on the strip, far from the first ones: within the longest wait a shrine
+    // stands ahead, the farthest of the first is gone, and the new one works.
     Start(1);
     Spawner::Instance->SetEnabled(false);
-    const GameObject* right = engine.ActiveScene().FindComponent<MapDesignController>()->mostRightChunk.Get();
-    ASSERT_NE(right, nullptr);
-    ShrineBuffer* carried = nullptr;
-    for (ShrineBuffer* s : engine.ActiveScene().FindComponents<ShrineBuffer>())
-        if (s->Object().transform.Parent() == right) carried = s;
-    ASSERT_NE(carried, nullptr);
-    const Vec2 before = carried->Position2D();
-    hero->SetPosition2D({-1, 0});
+    auto* keeper = engine.ActiveScene().FindComponent<ShrineKeeper>();
+    std::vector<const GameObject*> first;
+    for (const auto& s : keeper->Shrines()) first.push_back(s.Get());
+    Stick({1, 0});
+    Step(50 * 5);
+    const float waited = keeper->waitMax + 1;
+    for (int frame = 0; frame < int(waited * 50); ++frame) {
+        hero->SetPosition2D({hero->Position2D().x, 0});
+        Step();
+    }
+    Stick({});
+    const GameObject* fresh = nullptr;
+    for (const auto& s : keeper->Shrines())
+        if (std::find(first.begin(), first.end(), s.Get()) == first.end()) fresh = s.Get();
+    ASSERT_NE(fresh, nullptr) << "a new shrine came";
+    EXPECT_EQ(keeper->Shrines().size(), 3u);
+    EXPECT_GT(fresh->Position2D().x, 50) << "along the walk";
+    const float damage = health->damageMultiplier, xp = health->experienceMultiplier, armor = health->armorPercent;
+    const float speed = movement->currentSpeed;
+    hero->SetPosition2D(fresh->Position2D() + Vec2{0, -0.4f});
     Step(3);
-    EXPECT_FLOAT_EQ(carried->Position2D().x, before.x - 180) << "three chunks to the left";
-    const float damage = health->damageMultiplier, xp = health->experienceMultiplier;
-    hero->SetPosition2D(carried->Position2D() + Vec2{0, -0.4f});
-    Step(3);
-    EXPECT_TRUE(carried->HeroInside());
+    EXPECT_TRUE(fresh->Get<ShrineBuffer>()->HeroInside());
     EXPECT_NE(BuffTextController::Instance->occupiedTexts[0], 0);
-    hero->SetPosition2D({-1, 0});
+    hero->SetPosition2D(fresh->Position2D() + Vec2{0, -6});
     Step(3);
-    EXPECT_FALSE(carried->HeroInside());
     EXPECT_EQ(health->damageMultiplier, damage);
     EXPECT_EQ(health->experienceMultiplier, xp);
+    EXPECT_EQ(health->armorPercent, armor);
+    EXPECT_EQ(movement->currentSpeed, speed);
 }
 
 }  // namespace

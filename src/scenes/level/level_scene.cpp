@@ -26,7 +26,7 @@
 #include "scenes/level/follow_height.h"
 #include "scenes/level/level_hud.h"
 #include "scenes/level/run_wiring.h"
-#include "scenes/level/shrines.h"
+#include "scenes/level/shrine_keeper.h"
 #include "scenes/run/run_screens.h"
 #include "sound/music_controller.h"
 #include "sound/sfx_controller.h"
@@ -73,8 +73,6 @@ GameObject& Chunk(Scene& s, int level, MapDesignController& map, Vec2 at, uint32
     ground.decor = t.Strings(Key(level, "decor"));
     ground.decorCount = t.Int(Key(level, "decorPerChunk"), 60);
     ground.seed = seed;
-    // The strip's ground is one chunk high (see BuildLevel); the grid's goes on.
-    PlaceShrines(chunk, seed, MapDesignController::kChunkSize, level == 1 ? StripHalfHeight() : 0);
     return chunk;
 }
 
@@ -151,6 +149,26 @@ void BuildCameraWalls(Scene& s, GameObject& cam) {
     walls.lowerWall = wall("LowerWall", {60, 2});
 }
 
+// A few shrines along the hero's way; on the strip (`groundHalfHeight` > 0) they stay on the
+// ground. `seed` gives the keeper its own random numbers.
+void BuildShrineKeeper(Scene& s, float groundHalfHeight, uint64_t seed) {
+    const Tuning& t = Tuning::Load("data/shrines.toml");
+    GameObject& root = s.CreateObject("Shrines");
+    auto& k = root.Add<ShrineKeeper>(seed);
+    k.count = t.Int("keeper.count", k.count, {0, 12});
+    k.waitMin = t.Float("keeper.waitMin", k.waitMin, {0, 600});
+    k.waitMax = std::max(k.waitMin, t.Float("keeper.waitMax", k.waitMax, {0, 600}));
+    k.beyondView = t.Float("keeper.beyondView", k.beyondView, {0, 100});
+    k.aside = t.Float("keeper.aside", k.aside, {0, 100});
+    k.startMin = t.Float("keeper.startMin", k.startMin, {0, 100});
+    k.startMax = std::max(k.startMin, t.Float("keeper.startMax", k.startMax, {0, 100}));
+    k.viewHalfWidth = t.Float("keeper.viewHalfWidth", k.viewHalfWidth, {1, 100});
+    k.viewHalfHeight = t.Float("keeper.viewHalfHeight", k.viewHalfHeight, {1, 100});
+    k.twoColourChance = t.Float("keeper.twoColourChance", k.twoColourChance, {0, 1});
+    k.stripMargin = t.Float("keeper.stripMargin", k.stripMargin, {0, 100});
+    k.groundHalfHeight = groundHalfHeight;
+}
+
 MusicController& BuildSound(Scene& s, int level) {
     GameObject& sound = s.CreateObject("Sound");
     GameObject& sfx = s.CreateObject("SFX", &sound);
@@ -186,6 +204,8 @@ void BuildLevel(Scene& s, int level) {
     BuildMap(s, level);
     BuildLayers(s, level, cam);
     BuildCameraWalls(s, cam);
+    // The run's seed, mixed with the level: a seeded run meets the same shrines again.
+    BuildShrineKeeper(s, level == 1 ? StripHalfHeight() : 0, Engine::Get().Config().seed * 31 + uint64_t(level));
     MusicController& music = BuildSound(s, level);
 
     GameObject& run = s.CreateObject("Run");

@@ -1,12 +1,10 @@
 #include "scenes/level/shrines.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "hero/shrine_buffer.h"
 #include "platform/core/game_object.h"
-#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"
@@ -37,29 +35,11 @@ struct ShrineBody {
     int layer = 9;  // the pick-ups' layer: the hero meets it, the horde walks over it
 };
 
-struct Placement {
-    int perChunk = 3;
-    float twoColourChance = 0.25f;
-    float edgeMargin = 6, centreClearance = 7, spacing = 14, firstWithin = 14, stripMargin = 8;
-};
-
 ShrineBody ReadBody(const Tuning& t) {
     ShrineBody b;
     b.radius = t.Float("shrine.radius", b.radius, {0.5f, 10});
     b.layer = t.Int("shrine.layer", b.layer, {0, 31});
     return b;
-}
-
-Placement ReadPlacement(const Tuning& t, float chunkSize) {
-    Placement p;
-    p.perChunk = t.Int("placement.perChunk", p.perChunk, {0, 12});
-    p.twoColourChance = t.Float("placement.twoColourChance", p.twoColourChance, {0, 1});
-    p.edgeMargin = t.Float("placement.edgeMargin", p.edgeMargin, {0, chunkSize / 2});
-    p.centreClearance = t.Float("placement.centreClearance", p.centreClearance, {0, chunkSize / 2});
-    p.spacing = t.Float("placement.spacing", p.spacing, {0, chunkSize});
-    p.firstWithin = t.Float("placement.firstWithin", p.firstWithin, {0, chunkSize});
-    p.stripMargin = t.Float("placement.stripMargin", p.stripMargin, {0, chunkSize / 2});
-    return p;
 }
 
 void ReadBoosts(ShrineBuffer& b, const Tuning& t) {
@@ -119,37 +99,6 @@ GameObject& BuildShrine(Scene& s, GameObject* parent, Vec2 local, ShrineColours 
         look.tints.push_back(kLooks[shown[i]].tint);
     }
     return root;
-}
-
-void PlaceShrines(GameObject& chunk, uint32_t seed, float chunkSize, float halfHeight) {
-    const Placement place = ReadPlacement(Tuning::Load(kData), chunkSize);
-    const float maxX = chunkSize / 2 - place.edgeMargin;
-    float maxY = maxX;
-    if (halfHeight > 0) maxY = std::min(maxY, halfHeight - place.stripMargin);
-    if (maxX <= 0 || maxY <= 0) return;
-
-    // The chunk's own generator: shrines never draw from the run's random numbers.
-    Random r(0x5A1E'0000ull + seed);
-    std::vector<Vec2> placed;
-    for (int n = 0; n < place.perChunk; ++n) {
-        for (int attempt = 0; attempt < 80; ++attempt) {
-            Vec2 p{r.Range(-maxX, maxX), r.Range(-maxY, maxY)};
-            if (p.Length() < place.centreClearance) continue;
-            // The first stands near the centre, where the hero starts and often comes by.
-            if (n == 0 && p.Length() > std::max(place.firstWithin, place.centreClearance)) continue;
-            bool crowded = false;
-            for (Vec2 q : placed) crowded = crowded || Distance(p, q) < place.spacing;
-            if (crowded) continue;
-            bool pick[ShrineBuffer::kColours] = {};
-            const int first = r.Range(0, ShrineBuffer::kColours - 1);
-            pick[first] = true;
-            if (r.Value() < place.twoColourChance)
-                pick[(first + r.Range(1, ShrineBuffer::kColours - 1)) % ShrineBuffer::kColours] = true;
-            BuildShrine(chunk.GetScene(), &chunk, p, {pick[0], pick[1], pick[2], pick[3]});
-            placed.push_back(p);
-            break;
-        }
-    }
 }
 
 }  // namespace hf

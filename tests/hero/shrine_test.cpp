@@ -326,8 +326,8 @@ TEST_F(ShrinePlacementTest, ShrinesComeAlongTheHerosWay) {
         ASSERT_EQ(keeper->Shrines().size(), 3u) << level;
         for (const auto& s : keeper->Shrines()) {
             const float d = s->Position2D().Length();
-            EXPECT_GE(d, 9 - 8.1f) << "off the start";  // a strip's edge may pull one in
-            EXPECT_LE(d, 16) << level;
+            EXPECT_GE(d, level == 1 ? 12 * 0.5f : 12) << "off the start";  // the strip's edge may pull one in
+            EXPECT_LE(d, 20) << level;
             if (level == 1) EXPECT_LE(std::abs(s->Position2D().y), 21) << "on the strip's ground";
         }
     }

@@ -52,7 +52,7 @@ void ShrineKeeper::Build(Vec2 at) {
 }
 
 void ShrineKeeper::Tick(float dt) {
-    if (!player || dt <= 0) return;
+    if (!player || dt <= 0 || count <= 0) return;
     const Vec2 at = player->Position2D();
     // The way the hero has been walking lately.
     const Vec2 step = at - lastAt_;

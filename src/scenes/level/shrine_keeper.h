@@ -13,11 +13,11 @@ namespace hf {
 
 class ShrineKeeper : public Component {
 public:
-    int count = 3;                      // shrines on the level at a time
-    float waitMin = 40, waitMax = 75;   // seconds with no shrine in view before one comes
-    float beyondView = 3;               // past the view's edge, along the hero's heading
-    float aside = 3;                    // at most this far off that heading
-    float startMin = 9, startMax = 16;  // the first shrines, around the hero's start
+    int count = 3;                       // shrines on the level at a time
+    float waitMin = 40, waitMax = 75;    // seconds with no shrine in view before one comes
+    float beyondView = 3;                // past the view's edge, along the hero's heading
+    float aside = 3;                     // at most this far off that heading
+    float startMin = 12, startMax = 20;  // the first shrines, around the hero's start
     float viewHalfWidth = 13.4f, viewHalfHeight = 7.5f;
     float twoColourChance = 0.25f;
     float groundHalfHeight = 0;  // > 0: a strip of ground; shrines keep `stripMargin` inside it

@@ -76,7 +76,10 @@ void ShrineKeeper::Tick(float dt) {
     // it comes, and in sight after a few steps on.
     const float exit = std::min(std::abs(heading_.x) > 1e-3f ? viewHalfWidth / std::abs(heading_.x) : 1e9f,
                                 std::abs(heading_.y) > 1e-3f ? viewHalfHeight / std::abs(heading_.y) : 1e9f);
-    const Vec2 spot = OnGround(at + heading_ * (exit + beyondView) + side * random_.Range(-aside, aside));
+    Vec2 spot = OnGround(at + heading_ * (exit + beyondView) + side * random_.Range(-aside, aside));
+    // The strip's edge may pull it back into sight: then it stands beside the view instead.
+    if (std::abs(spot.x - at.x) < viewHalfWidth && std::abs(spot.y - at.y) < viewHalfHeight)
+        spot.x = at.x + (heading_.x < 0 ? -1.f : 1.f) * (viewHalfWidth + beyondView);
     if (farthest && int(shrines_.size()) >= count) GetScene().Destroy(*farthest);
     Build(spot);
     unseen_ = 0;

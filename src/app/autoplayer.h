@@ -2,8 +2,9 @@
 // The headless autoplayer (--bot): steers the hero by feeding the movement stick as a gamepad
 // would. It fights the nearest enemy (or the boss, or a chest carrier) from beside it, facing it
 // so that the weapons that swing ahead hit, keeps clear of bodies, boulder shadows and crowded
-// ways, and gathers pick-ups when nothing is close. The screens that wait for a choice (offers,
-// chests, revive, end of run) are answered through the run's own controls.
+// ways, and gathers pick-ups (or waits in a blue or yellow shrine) when nothing is close. The
+// screens that wait for a choice (offers, chests, revive, end of run) are answered through the
+// run's own controls.
 #include <cstdint>
 #include <unordered_map>
 
@@ -27,6 +28,7 @@ public:
     float swingRange = 1.7f;     // where the target is best held: inside the blade's sweep
     float lookAhead = 1.2f;      // how far each candidate direction is tried
     float pickupRadius = 9;      // pick-ups closer than this pull the hero
+    float shrineRadius = 10;     // ... and blue or yellow shrines, when calm
 
     void OnStart() override;
     void Tick(float dt) override;

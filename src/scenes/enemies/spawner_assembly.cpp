@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "enemies/map_design_controller.h"
 #include "enemies/spawner.h"
 #include "platform/core/scene.h"
 #include "platform/core/tuning.h"
@@ -65,7 +66,8 @@ Spawner& BuildSpawner(Scene& scene, int level) {
     spawner.minX = t.Float(lv + "band.minX", 15);
     spawner.maxX = t.Float(lv + "band.maxX", 20);
     spawner.minY = t.Float(lv + "band.minY", 9);
-    spawner.maxY = t.Float(lv + "band.maxY", 13);
+    // Level 1's band spans the whole strip: a hero at its edge still meets the horde from both sides.
+    spawner.maxY = level == 1 ? MapDesignController::kChunkSize / 2 : t.Float(lv + "band.maxY", 13);
     if (GameObject* minutes = scene.Find("HUD/RunClock/Minutes")) spawner.minuteTmp = minutes->Get<Text>();
     if (GameObject* seconds = scene.Find("HUD/RunClock/Seconds")) spawner.secondsTmp = seconds->Get<Text>();
     return spawner;

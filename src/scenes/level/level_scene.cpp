@@ -143,7 +143,7 @@ void BuildCameraWalls(Scene& s, GameObject& cam) {
     walls.lowerWall = wall("LowerWall", {60, 2});
 }
 
-MusicController& BuildSound(Scene& s, int level) {
+MusicController& BuildSound(Scene& s, int level, GameObject& hero) {
     GameObject& sound = s.CreateObject("Sound");
     GameObject& sfx = s.CreateObject("SFX", &sound);
     auto& sfxSource = sfx.Add<AudioSource>();
@@ -151,6 +151,9 @@ MusicController& BuildSound(Scene& s, int level) {
     auto& effects = sfx.Add<SFXController>();
     effects.audioSrc = &sfxSource;
     effects.UseGameClips();
+    effects.charHealth = [health = Handle<CharHealth>(hero.Get<CharHealth>())] {
+        return health ? ExperienceReading{health->experience, health->maxExperience} : ExperienceReading{};
+    };
 
     GameObject& musicObj = s.CreateObject("Music", &sound);
     auto& musicSource = musicObj.Add<AudioSource>();
@@ -179,7 +182,7 @@ void BuildLevel(Scene& s, int level) {
     BuildMap(s, level);
     BuildLayers(s, level, cam);
     BuildCameraWalls(s, cam);
-    MusicController& music = BuildSound(s, level);
+    MusicController& music = BuildSound(s, level, *hero);
 
     GameObject& run = s.CreateObject("Run");
     auto& record = run.Add<LevelUpUpgradeScript>();

@@ -77,7 +77,8 @@ TEST_F(Synth, PulseWavesCarryNoDcOffset) {
         ASSERT_TRUE(sound);
         StereoPcm pcm = RenderSound(*sound);
         // The steady part, after the filter has settled: whole periods of the note.
-        const size_t from = size_t(0.2 * kSampleRate), to = from + size_t(0.3 * kSampleRate) / 100 * 100;  // 441 Hz: 100 samples a period
+        const size_t from = size_t(0.2 * kSampleRate),
+                     to = from + size_t(0.3 * kSampleRate) / 100 * 100;  // 441 Hz: 100 samples a period
         double sum = 0;
         for (size_t i = from; i < to; ++i) sum += pcm.samples[2 * i];
         const double mean = sum / double(to - from) / 32767.0;

@@ -8,11 +8,16 @@
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/presentation.h"
+#include "menus/flag_picture.h"
+#include "menus/main_menu_controller.h"
 #include "menus/screenshot_script.h"
+#include "menus/set_language.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/ui/text.h"
 #include "run_end/end_game_controller.h"
+#include "save/saved_keys.h"
 
 namespace hf {
 namespace {
@@ -67,6 +72,29 @@ TEST_F(FirstSceneOptions, EveryGameSceneTakesTheScreenshotKey) {
         Load(scene);
         EXPECT_EQ(engine.ActiveScene().FindComponents<ScreenshotScript>().size(), 1u) << "scene " << scene;
     }
+}
+
+// A headless run ends on the menu it went back to; that last frame (the one --screenshot saves)
+// must show the menu set up from the saved file, not the blank menu of its loading frame.
+TEST_F(FirstSceneOptions, AHeadlessRunEndsOnAMenuThatIsSetUp) {
+    Options options;
+    options.scene = 1;
+    options.hero = 1;
+    options.startMinute = 19;  // the boss at once: the run ends within seconds
+    options.bot = true;
+    options.seconds = 300;
+    options.fixedDt = 1.0f / 60;
+    SetUp(options);
+    engine.Settings().Set(saved::SelectedHero, 1);
+    RunHeadless(engine, options);
+    ASSERT_EQ(engine.ActiveSceneIndex(), 0) << engine.report.ToJson();
+    auto* menu = engine.ActiveScene().FindComponent<MainMenuController>();
+    ASSERT_TRUE(menu && menu->goldAmountText);
+    EXPECT_GT(engine.Settings().Get(saved::Gold), 0);
+    EXPECT_EQ(menu->goldAmountText->text, std::to_string(engine.Settings().Get(saved::Gold)));
+    auto* language = engine.ActiveScene().FindComponent<SetLanguage>();
+    ASSERT_TRUE(language && language->mainImage);
+    EXPECT_EQ(language->mainImage->flag, "en");
 }
 
 }  // namespace

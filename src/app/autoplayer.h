@@ -61,7 +61,8 @@ private:
 
 namespace hf {
 
-// Puts an Autoplayer into every scene that has a hero.
+// Puts an Autoplayer into the first scene, when it has a hero: --bot plays the run the game
+// starts with, and whoever is at the keyboard plays the runs begun later from the menu.
 class AutoplayerModule : public EngineModule {
 public:
     explicit AutoplayerModule(bool careless = false) : careless_(careless) {}
@@ -69,6 +70,7 @@ public:
 
 private:
     bool careless_;
+    bool firstSceneLoaded_ = false;
 };
 
 }  // namespace hf

@@ -37,7 +37,7 @@ std::string UsageText() {
            "  --screenshot FILE   write the last drawn frame to FILE (PNG) when the run ends; exit code 1 if\n"
            "                      it cannot be written\n"
            "  --hero N            play hero N (1-9); kept as the selected hero\n"
-           "  --bot               let the autoplayer play (steers, picks offers, accepts chests)\n"
+           "  --bot               the autoplayer plays the first run (steers, picks offers, accepts chests)\n"
            "  --careless          with --bot: it takes the first offer shown, a careless build\n"
            "  --dev-keys          turn on the developer keys (debug shortcuts; movement then on the arrows only)\n"
            "  --minute M          development: start a level with its clock at minute M (0-20), its tier and\n"

@@ -166,7 +166,7 @@ void BuildShrineKeeper(Scene& s, float groundHalfHeight, uint64_t seed) {
     k.groundHalfHeight = groundHalfHeight;
 }
 
-MusicController& BuildSound(Scene& s, int level) {
+MusicController& BuildSound(Scene& s, int level, GameObject& hero) {
     GameObject& sound = s.CreateObject("Sound");
     GameObject& sfx = s.CreateObject("SFX", &sound);
     auto& sfxSource = sfx.Add<AudioSource>();
@@ -174,6 +174,9 @@ MusicController& BuildSound(Scene& s, int level) {
     auto& effects = sfx.Add<SFXController>();
     effects.audioSrc = &sfxSource;
     effects.UseGameClips();
+    effects.charHealth = [health = Handle<CharHealth>(hero.Get<CharHealth>())] {
+        return health ? ExperienceReading{health->experience, health->maxExperience} : ExperienceReading{};
+    };
 
     GameObject& musicObj = s.CreateObject("Music", &sound);
     auto& musicSource = musicObj.Add<AudioSource>();
@@ -203,7 +206,7 @@ void BuildLevel(Scene& s, int level) {
     BuildCameraWalls(s, cam);
     // The run's seed, mixed with the level: a seeded run meets the same shrines again.
     BuildShrineKeeper(s, level == 1 ? StripHalfHeight() : 0, Engine::Get().Config().seed * 31 + uint64_t(level));
-    MusicController& music = BuildSound(s, level);
+    MusicController& music = BuildSound(s, level, *hero);
 
     GameObject& run = s.CreateObject("Run");
     auto& record = run.Add<LevelUpUpgradeScript>();

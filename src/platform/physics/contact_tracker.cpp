@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/crowd_contacts.h"
 #include "platform/physics/physics_body.h"
 #include "platform/physics/rigidbody_2d.h"
 
@@ -89,12 +90,18 @@ void ContactTracker::DeliverExits() {
     deliveringExits_ = false;
 }
 
-void ContactTracker::DeliverStep(b2World& world) {
+void ContactTracker::QueueExit(Collider& a, Collider& b, GameObject* bodyObjectA, GameObject* bodyObjectB, bool toldA,
+                               bool toldB) {
+    exits_.push_back({&a, &b, bodyObjectA, bodyObjectB, toldA, toldB});  // delivered when the hold ends
+}
+
+void ContactTracker::DeliverStep(b2World& world, CrowdContacts* crowd) {
     exits_.insert(exits_.end(), suspended_.begin(), suspended_.end());  // they did not touch again
     suspended_.clear();
     DeliverExits();
     for (size_t i = 0; i < entered_.size(); ++i) DeliverEnter(entered_[i]);
     entered_.clear();
+    if (crowd) crowd->DeliverEnters();
 
     // Pairs are listed first and called after, as callbacks may end contacts.
     stays_.clear();
@@ -105,6 +112,7 @@ void ContactTracker::DeliverStep(b2World& world) {
         stays_.push_back({ColliderOf(fa), ColliderOf(fb), fa, fb, c, fa->IsSensor() || fb->IsSensor()});
     }
     for (size_t i = 0; i < stays_.size(); ++i) DeliverStay(stays_[i]);
+    if (crowd) crowd->DeliverStays();
 }
 
 void ContactTracker::DeliverEnter(b2Contact* contact) {
@@ -169,7 +177,7 @@ void ContactTracker::Deliver(Hook hook, Collider& self, GameObject* bodyObject, 
 }
 
 bool ContactTracker::Present(const Collider& c) {
-    return c.fixture_ && Receives(c.Object(), false);
+    return (c.fixture_ || c.inCrowd_) && Receives(c.Object(), false);
 }
 
 GameObject* ContactTracker::BodyObject(const Collider& c) {

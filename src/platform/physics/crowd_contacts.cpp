@@ -1,0 +1,182 @@
+#include "platform/physics/crowd_contacts.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/crowd.h"
+#include "platform/physics/physics_body.h"
+
+namespace hf {
+
+namespace {
+
+using Hook = ContactTracker::Hook;
+
+template <class List>
+auto* BySerial(List& list, uint32_t serial) {
+    auto it = std::lower_bound(list.begin(), list.end(), serial,
+                               [](const auto& item, uint32_t s) { return item.serial < s; });
+    return it != list.end() && it->serial == serial ? &*it : nullptr;
+}
+
+}  // namespace
+
+CrowdContacts::Entry* CrowdContacts::FindEntry(const Collider* probe) {
+    Entry* e = BySerial(entries_, probe->Serial());
+    return e && e->probe == probe ? e : nullptr;
+}
+
+CrowdContacts::Touch* CrowdContacts::Find(const Collider* probe, const Collider* member) {
+    Entry* e = FindEntry(probe);
+    Touch* t = e ? BySerial(e->touches, member->Serial()) : nullptr;
+    return t && t->member == member ? t : nullptr;
+}
+
+void CrowdContacts::QueueExit(Collider& probe, const Touch& t) {
+    if (t.toldProbe || t.toldMember)
+        tracker_.QueueExit(probe, *t.member, ContactTracker::BodyObject(probe), ContactTracker::BodyObject(*t.member),
+                           t.toldProbe, t.toldMember);
+}
+
+void CrowdContacts::Update(const std::vector<Probe>& probes, Crowd& crowd, const LayerMatrix& layers) {
+    const CrowdGrid& grid = crowd.Grid();
+    sortedProbes_ = probes;
+    std::sort(sortedProbes_.begin(), sortedProbes_.end(),
+              [](const Probe& a, const Probe& b) { return a.collider->Serial() < b.collider->Serial(); });
+    next_.clear();
+    b2Transform identity;
+    identity.SetIdentity();
+    size_t old = 0;  // walks entries_ along with the probes, both by serial
+    auto endOld = [&](Entry& e) {
+        for (const Touch& t : e.touches) QueueExit(*e.probe, t);
+    };
+    for (const Probe& probe : sortedProbes_) {
+        Collider& pc = *probe.collider;
+        while (old < entries_.size() && entries_[old].serial < pc.Serial()) endOld(entries_[old++]);
+        Entry* before = old < entries_.size() && entries_[old].probe == &pc ? &entries_[old++] : nullptr;
+
+        const b2Fixture* fixture = pc.fixture_;
+        const b2Shape* shape = fixture->GetShape();
+        const b2Transform& at = fixture->GetBody()->GetTransform();
+        b2AABB box;
+        shape->ComputeAABB(&box, at, 0);
+        Entry now{&pc, pc.Serial(), {}};
+        grid.ForEachNear({box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}, [&](uint32_t j) {
+            Collider* m = static_cast<PhysicsBody*>(crowd.owner[j])->crowdShape;
+            const uint8_t f = crowd.flags[j];
+            if (!m || !Crowd::Meets(layers, pc.layer_, crowd.layer[j])) return true;
+            if (!(f & Crowd::kPushed) && !probe.dynamicBody) return true;
+            b2CircleShape circle;
+            const Vec2 c = crowd.Centre(j);
+            circle.m_p.Set(c.x, c.y);
+            circle.m_radius = crowd.radius[j];
+            if (b2TestOverlap(&circle, 0, shape, 0, identity, at))
+                now.touches.push_back({m, m->Serial(), fixture->IsSensor() || (f & Crowd::kTrigger) != 0});
+            return true;
+        });
+        std::sort(now.touches.begin(), now.touches.end(),
+                  [](const Touch& a, const Touch& b) { return a.serial < b.serial; });
+        // Pairs that carry on keep what they were told; those gone end; new ones wait for enters.
+        size_t k = 0;
+        for (Touch& t : now.touches) {
+            if (before) {
+                while (k < before->touches.size() && before->touches[k].serial < t.serial)
+                    QueueExit(pc, before->touches[k++]);
+                if (k < before->touches.size() && before->touches[k].member == t.member) {
+                    const Touch& was = before->touches[k++];
+                    if (was.trigger == t.trigger) {
+                        t.toldProbe = was.toldProbe;
+                        t.toldMember = was.toldMember;
+                        continue;
+                    }
+                    QueueExit(pc, was);
+                }
+            }
+            if (t.trigger) entered_.emplace_back(&pc, t.member);
+        }
+        if (before)
+            while (k < before->touches.size()) QueueExit(pc, before->touches[k++]);
+        if (!now.touches.empty()) next_.push_back(std::move(now));
+    }
+    while (old < entries_.size()) endOld(entries_[old++]);
+    entries_.swap(next_);
+}
+
+void CrowdContacts::DeliverEnters() {
+    for (size_t i = 0; i < entered_.size(); ++i) {
+        auto [p, m] = entered_[i];
+        Touch* t = Find(p, m);
+        if (!t || t->toldProbe || t->toldMember) continue;
+        if (!ContactTracker::Present(*p) || !ContactTracker::Present(*m)) continue;
+        t->toldProbe = true;
+        ContactTracker::Deliver(Hook::Enter, *p, ContactTracker::BodyObject(*p), *m);
+        t = Find(p, m);  // the callbacks may have ended the pair
+        if (!t || !ContactTracker::Present(*p) || !ContactTracker::Present(*m)) continue;
+        t->toldMember = true;
+        ContactTracker::Deliver(Hook::Enter, *m, ContactTracker::BodyObject(*m), *p);
+    }
+    entered_.clear();
+}
+
+void CrowdContacts::DeliverStays() {
+    // Pairs are listed first and called after, as callbacks may end them.
+    stays_.clear();
+    for (const Entry& e : entries_)
+        for (const Touch& t : e.touches) stays_.push_back({e.probe, t.member, t.trigger});
+    auto present = [](const Collider& a, const Collider& b) {
+        return ContactTracker::Present(a) && ContactTracker::Present(b);
+    };
+    for (const Pending& s : stays_) {
+        Collider& p = *s.probe;
+        Collider& m = *s.member;
+        if (!s.trigger) {
+            if (Find(&p, &m) && present(p, m))
+                ContactTracker::Deliver(Hook::CollisionStay, p, ContactTracker::BodyObject(p), m);
+            if (Find(&p, &m) && present(p, m))
+                ContactTracker::Deliver(Hook::CollisionStay, m, ContactTracker::BodyObject(m), p);
+            continue;
+        }
+        if (Touch* t = Find(&p, &m); t && t->toldProbe && present(p, m))
+            ContactTracker::Deliver(Hook::Stay, p, ContactTracker::BodyObject(p), m);
+        if (Touch* t = Find(&p, &m); t && t->toldMember && present(p, m))
+            ContactTracker::Deliver(Hook::Stay, m, ContactTracker::BodyObject(m), p);
+    }
+}
+
+void CrowdContacts::Forget(const Collider& c) {
+    for (size_t i = 0; i < entries_.size();) {
+        Entry& e = entries_[i];
+        if (e.probe == &c) {
+            for (const Touch& t : e.touches) QueueExit(*e.probe, t);
+            entries_.erase(entries_.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        if (Touch* t = BySerial(e.touches, c.Serial()); t && t->member == &c) {
+            QueueExit(*e.probe, *t);
+            e.touches.erase(e.touches.begin() + (t - e.touches.data()));
+        }
+        if (e.touches.empty()) {
+            entries_.erase(entries_.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        ++i;
+    }
+}
+
+void CrowdContacts::Clear() {
+    entries_.clear();
+    next_.clear();
+    entered_.clear();
+    stays_.clear();
+}
+
+int CrowdContacts::TouchingCount() const {
+    int n = 0;
+    for (const Entry& e : entries_) n += int(e.touches.size());
+    return n;
+}
+
+}  // namespace hf

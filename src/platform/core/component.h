@@ -3,6 +3,7 @@
 // component's life: OnCreate (when its object is first active), OnEnable, OnStart (before its
 // first frame tick), then each frame PhysicsTick (at the physics rate), contact callbacks,
 // Tick, LateTick; OnDisable when it or its object goes inactive; OnDestroy at the end.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,9 +28,10 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnStart() {}
-    virtual void Tick(float /*dt*/) {}
-    virtual void LateTick(float /*dt*/) {}
-    virtual void PhysicsTick(float /*dt*/) {}
+    // The scene stops calling a tick hook that a component does not override.
+    virtual void Tick(float /*dt*/) { unusedHooks_ |= kTickHook; }
+    virtual void LateTick(float /*dt*/) { unusedHooks_ |= kLateTickHook; }
+    virtual void PhysicsTick(float /*dt*/) { unusedHooks_ |= kPhysicsTickHook; }
     virtual void OnContactEnter(Collider& /*other*/) {}
     virtual void OnContactStay(Collider& /*other*/) {}
     virtual void OnContactExit(Collider& /*other*/) {}
@@ -60,7 +62,11 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    enum : uint8_t { kTickHook = 1, kLateTickHook = 2, kPhysicsTickHook = 4 };
+
     GameObject* object_ = nullptr;
+    int32_t listed_[4] = {-1, -1, -1, -1};  // places in the scene's lists (see Scene)
+    uint8_t unusedHooks_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;

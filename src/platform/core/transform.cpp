@@ -20,18 +20,26 @@ void Transform::SetLocalPosition(Vec3 p) {
 
 void Transform::SetLocalRotation(const Quat& q) {
     localRotation_ = q.Normalized();
+    turnedOrScaled_ = true;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
+    turnedOrScaled_ = true;
     MarkDirty();
 }
 
 const Affine& Transform::World() const {
     if (dirty_) {
-        Affine local = Affine::Compose(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? parent_->transform.World() * local : local;
+        if (!parent_ && !turnedOrScaled_) {
+            world_.t = localPosition_;
+        } else {
+            Affine local = Affine::Compose(localPosition_, localRotation_, localScale_);
+            world_ = parent_ ? parent_->transform.World() * local : local;
+            // Built from the parent, the matrix is redone whenever this is a root again.
+            turnedOrScaled_ = parent_ != nullptr;
+        }
         dirty_ = false;
     }
     return world_;
@@ -77,6 +85,7 @@ void Transform::SetParent(GameObject* parent, bool keepWorld) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &owner_), siblings.end());
     }
     parent_ = parent;
+    turnedOrScaled_ = true;
     if (parent_) parent_->transform.children_.push_back(&owner_);
     if (keepWorld) {
         Vec3 ps = parent_ ? parent_->transform.LossyScale() : Vec3{1, 1, 1};

@@ -83,16 +83,16 @@ void* Crowd::Remove(int slot) {
     return i < owner.size() ? owner[i] : nullptr;
 }
 
-void Crowd::BuildGrid(const std::vector<Vec2>& at, float cellSize) {
+void Crowd::BuildGrid(const std::vector<Vec2>& at) {
     const size_t n = owner.size();
     centres_.resize(n);
     for (size_t i = 0; i < n; ++i) centres_[i] = at[i] + offset[i];
-    grid_.Build(centres_.data(), radius.data(), n, cellSize);
+    grid_.Build(centres_.data(), radius.data(), n);
 }
 
 const CrowdGrid& Crowd::Grid() {
     if (changed_ || centres_.size() != owner.size()) {
-        BuildGrid(position, cellSize_);
+        BuildGrid(position);
         changed_ = false;
     }
     return grid_;
@@ -102,13 +102,12 @@ void Crowd::Step(const StepSettings& s, const std::vector<CrowdObstacle>& obstac
     const size_t n = owner.size();
     touchingPairs_ = 0;
     if (n == 0) return;
-    cellSize_ = s.cellSize;
     Grid();  // where the bodies stand now, for the slide
     next_.resize(n);
     separated_.resize(n);
     touching_.assign(n, 0);
     pool.ForChunks(n, kChunk, [&](size_t b, size_t e) { Slide(b, e, s, obstacles); });
-    BuildGrid(next_, s.cellSize);
+    BuildGrid(next_);
     for (int pass = 0; pass < s.iterations; ++pass) {
         const bool last = pass + 1 == s.iterations;
         pool.ForChunks(n, kChunk, [&](size_t b, size_t e) { Separate(b, e, s, obstacles, last); });
@@ -116,7 +115,7 @@ void Crowd::Step(const StepSettings& s, const std::vector<CrowdObstacle>& obstac
     }
     position.swap(next_);
     target = position;
-    BuildGrid(position, s.cellSize);  // for the searches and contacts until the next step
+    BuildGrid(position);  // for the searches and contacts until the next step
     changed_ = false;
     int pairs = 0;
     for (uint16_t t : touching_) pairs += t;

@@ -64,7 +64,6 @@ public:
         Vec2 gravity;
         const LayerMatrix* layers = nullptr;
         int iterations = 3;
-        float cellSize = 1;
     };
     void Step(const StepSettings& settings, const std::vector<CrowdObstacle>& obstacles, WorkerPool& pool);
 
@@ -78,7 +77,7 @@ public:
     }
 
 private:
-    void BuildGrid(const std::vector<Vec2>& at, float cellSize);
+    void BuildGrid(const std::vector<Vec2>& at);
     void Slide(size_t begin, size_t end, const StepSettings& s, const std::vector<CrowdObstacle>& obstacles);
     void Separate(size_t begin, size_t end, const StepSettings& s, const std::vector<CrowdObstacle>& obstacles,
                   bool last);
@@ -87,7 +86,6 @@ private:
     std::vector<Vec2> centres_;           // what the grid was built from
     std::vector<Vec2> next_, separated_;  // positions during the step
     std::vector<uint16_t> touching_;      // per slot: neighbours of higher slot touched, last pass
-    float cellSize_ = 1;
     int touchingPairs_ = 0;
     bool changed_ = true;
 };

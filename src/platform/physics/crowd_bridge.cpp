@@ -210,7 +210,6 @@ void PhysicsWorld::StepCrowd(float fixedDt) {
     s.gravity = settings_.gravity;
     s.layers = &layers_;
     s.iterations = std::max(1, settings_.crowdIterations);
-    s.cellSize = settings_.crowdCellSize;
     crowd.Step(s, obstacles_, *pool_);
 }
 

@@ -22,6 +22,27 @@ auto* BySerial(List& list, uint32_t serial) {
     return it != list.end() && it->serial == serial ? &*it : nullptr;
 }
 
+// As Box2D's overlap test, without its general distance search.
+bool Touches(const b2Shape* shape, const b2Transform& at, Vec2 centre, float radius) {
+    if (shape->GetType() == b2Shape::e_circle) {
+        const b2Vec2 c = b2Mul(at, static_cast<const b2CircleShape*>(shape)->m_p);
+        const float reach = shape->m_radius + radius;
+        const float dx = c.x - centre.x, dy = c.y - centre.y;
+        return dx * dx + dy * dy <= reach * reach;
+    }
+    b2CircleShape circle;
+    circle.m_p.Set(centre.x, centre.y);
+    circle.m_radius = radius;
+    b2Transform identity;
+    identity.SetIdentity();
+    if (shape->GetType() == b2Shape::e_polygon) {
+        b2Manifold m;
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(shape), at, &circle, identity);
+        return m.pointCount > 0;
+    }
+    return b2TestOverlap(&circle, 0, shape, 0, identity, at);
+}
+
 }  // namespace
 
 CrowdContacts::Entry* CrowdContacts::FindEntry(const Collider* probe) {
@@ -47,8 +68,6 @@ void CrowdContacts::Update(const std::vector<Probe>& probes, Crowd& crowd, const
     std::sort(sortedProbes_.begin(), sortedProbes_.end(),
               [](const Probe& a, const Probe& b) { return a.collider->Serial() < b.collider->Serial(); });
     next_.clear();
-    b2Transform identity;
-    identity.SetIdentity();
     size_t old = 0;  // walks entries_ along with the probes, both by serial
     auto endOld = [&](Entry& e) {
         for (const Touch& t : e.touches) QueueExit(*e.probe, t);
@@ -69,11 +88,7 @@ void CrowdContacts::Update(const std::vector<Probe>& probes, Crowd& crowd, const
             const uint8_t f = crowd.flags[j];
             if (!m || !Crowd::Meets(layers, pc.layer_, crowd.layer[j])) return true;
             if (!(f & Crowd::kPushed) && !probe.dynamicBody) return true;
-            b2CircleShape circle;
-            const Vec2 c = crowd.Centre(j);
-            circle.m_p.Set(c.x, c.y);
-            circle.m_radius = crowd.radius[j];
-            if (b2TestOverlap(&circle, 0, shape, 0, identity, at))
+            if (Touches(shape, at, crowd.Centre(j), crowd.radius[j]))
                 now.touches.push_back({m, m->Serial(), fixture->IsSensor() || (f & Crowd::kTrigger) != 0});
             return true;
         });

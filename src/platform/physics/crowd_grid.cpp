@@ -5,65 +5,70 @@
 
 namespace hf {
 
-int CrowdGrid::CellX(float x) const {
-    const float c = std::floor((x - origin_.x) * inverseCell_);
-    return c <= 0 ? 0 : (c >= float(columns_ - 1) ? columns_ - 1 : int(c));
+int CrowdGrid::Level::CellX(float x) const {
+    const float c = std::floor((x - origin.x) * inverseCell);
+    return c <= 0 ? 0 : (c >= float(columns - 1) ? columns - 1 : int(c));
 }
 
-int CrowdGrid::CellY(float y) const {
-    const float c = std::floor((y - origin_.y) * inverseCell_);
-    return c <= 0 ? 0 : (c >= float(rows_ - 1) ? rows_ - 1 : int(c));
+int CrowdGrid::Level::CellY(float y) const {
+    const float c = std::floor((y - origin.y) * inverseCell);
+    return c <= 0 ? 0 : (c >= float(rows - 1) ? rows - 1 : int(c));
 }
 
-void CrowdGrid::Build(const Vec2* centres, const float* radii, size_t count, float cellSize) {
-    cellOf_.assign(count, ~0u);
-    sorted_.clear();
+void CrowdGrid::Build(const Vec2* centres, const float* radii, size_t count) {
+    sizes_.clear();
+    small_.clear();
     large_.clear();
-    columns_ = rows_ = 0;
-    cellReach_ = 0;
-    cell_ = std::max(cellSize, 1e-3f);
-    const float largeDiameter = cell_;  // the cells may grow below; what counts as large does not
-    Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
-    size_t filed = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (radii[i] > 0) sizes_.push_back(radii[i]);
+    float cut = 0;
+    if (!sizes_.empty()) {
+        auto at = sizes_.begin() + std::ptrdiff_t((sizes_.size() - 1) * 19 / 20);
+        std::nth_element(sizes_.begin(), at, sizes_.end());
+        cut = *at;
+    }
     for (size_t i = 0; i < count; ++i) {
-        const float r = radii[i];
-        if (!(r > 0)) continue;
-        if (r * 2 > largeDiameter) {
-            large_.push_back(uint32_t(i));
-            continue;
-        }
+        if (!(radii[i] > 0)) continue;
+        (radii[i] <= cut ? small_ : large_).push_back(uint32_t(i));
+    }
+    fine_.Build(centres, radii, small_);
+    coarse_.Build(centres, radii, large_);
+}
+
+void CrowdGrid::Level::Build(const Vec2* centres, const float* radii, const std::vector<uint32_t>& members) {
+    columns = rows = 0;
+    reach = 0;
+    sorted.clear();
+    if (members.empty()) return;
+    Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+    for (uint32_t i : members) {
         const Vec2 c = centres[i];
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
         hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-        cellReach_ = std::max(cellReach_, r);
-        ++filed;
+        reach = std::max(reach, radii[i]);
     }
-    if (filed == 0) return;
+    cell = std::max(2 * reach, 1e-3f);
     // A crowd spread over a wide field gets larger cells rather than a huge, empty grid.
-    const double most = double(std::max<size_t>(4096, filed * 4));
-    const double w = double(hi.x - lo.x), h = double(hi.y - lo.y);
-    const double needed = (w / cell_ + 1) * (h / cell_ + 1);
-    if (needed > most) cell_ = float(double(cell_) * std::sqrt(needed / most));
-    inverseCell_ = 1 / cell_;
-    origin_ = lo;
-    columns_ = int(std::floor((hi.x - lo.x) * inverseCell_)) + 1;
-    rows_ = int(std::floor((hi.y - lo.y) * inverseCell_)) + 1;
+    const double most = double(std::max<size_t>(4096, members.size() * 4));
+    const double needed = (double(hi.x - lo.x) / cell + 1) * (double(hi.y - lo.y) / cell + 1);
+    if (needed > most) cell = float(double(cell) * std::sqrt(needed / most));
+    inverseCell = 1 / cell;
+    origin = lo;
+    columns = int(std::floor((hi.x - lo.x) * inverseCell)) + 1;
+    rows = int(std::floor((hi.y - lo.y) * inverseCell)) + 1;
 
     // Counting sort by cell; within a cell the circles keep their index order.
-    cellStart_.assign(size_t(columns_) * size_t(rows_) + 1, 0);
-    for (size_t i = 0; i < count; ++i) {
-        const float r = radii[i];
-        if (!(r > 0) || r * 2 > largeDiameter) continue;
-        const uint32_t cell = uint32_t(CellY(centres[i].y)) * uint32_t(columns_) + uint32_t(CellX(centres[i].x));
-        cellOf_[i] = cell;
-        ++cellStart_[cell + 1];
+    cellStart.assign(size_t(columns) * size_t(rows) + 1, 0);
+    cellOf.resize(members.size());
+    for (size_t k = 0; k < members.size(); ++k) {
+        const Vec2 c = centres[members[k]];
+        cellOf[k] = uint32_t(CellY(c.y)) * uint32_t(columns) + uint32_t(CellX(c.x));
+        ++cellStart[cellOf[k] + 1];
     }
-    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
-    sorted_.resize(filed);
-    std::vector<uint32_t>& fill = scratch_;
-    fill.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (size_t i = 0; i < count; ++i)
-        if (cellOf_[i] != ~0u) sorted_[fill[cellOf_[i]]++] = uint32_t(i);
+    for (size_t c = 1; c < cellStart.size(); ++c) cellStart[c] += cellStart[c - 1];
+    sorted.resize(members.size());
+    fill.assign(cellStart.begin(), cellStart.end() - 1);
+    for (size_t k = 0; k < members.size(); ++k) sorted[fill[cellOf[k]]++] = members[k];
 }
 
 }  // namespace hf

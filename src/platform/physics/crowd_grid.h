@@ -1,11 +1,11 @@
 #pragma once
-// A uniform grid over the crowd's circles, rebuilt after each change by one counting sort. A
-// circle is filed in the cell of its centre; the cell is at least as wide as the largest circle
-// it holds, so whatever touches a circle lies in the 3 × 3 cells around it. Circles too large
-// for a cell (bosses) are kept apart in a short list that every search also reads.
+// Uniform grids over the crowd's circles, rebuilt after each change by a counting sort. A circle
+// is filed in the cell of its centre, and a search reaches as far beyond its box as the largest
+// circle filed, so it finds whatever overlaps the box. The few largest circles (one in twenty:
+// mini-bosses, bosses) go into a second, coarser grid, so the small fry keep small cells.
 //
-// The grid covers the box around the circles, so an endless map costs nothing; a crowd spread
-// too far for a small grid gets larger cells instead.
+// A grid covers the box around its circles, so an endless map costs nothing; a crowd spread too
+// far for a small grid gets larger cells instead.
 #include <cstdint>
 #include <vector>
 
@@ -16,46 +16,44 @@ namespace hf {
 class CrowdGrid {
 public:
     // Files circles 0..count-1. Circles with radius 0 (no shape) are left out.
-    void Build(const Vec2* centres, const float* radii, size_t count, float cellSize);
+    void Build(const Vec2* centres, const float* radii, size_t count);
 
-    // Calls visit(i) for every filed circle whose cell lies within `reach` of the box
-    // [lo, hi], and for every large one; in a fixed order (cells row by row, then each cell's
-    // circles by index, then the large ones by index). visit may return false to stop.
+    // Calls visit(i) for every filed circle that may overlap the box [lo, hi], in a fixed order
+    // (the fine grid's cells row by row, each cell's circles by index, then the coarse grid's).
     template <class Visit>
-    void ForEachNear(Vec2 lo, Vec2 hi, const Visit& visit) const;
-
-    // The largest radius among the circles in cells (what a search must reach beyond its box).
-    float CellReach() const { return cellReach_; }
-    bool Empty() const { return sorted_.empty() && large_.empty(); }
+    void ForEachNear(Vec2 lo, Vec2 hi, const Visit& visit) const {
+        fine_.ForEachNear(lo, hi, visit);
+        coarse_.ForEachNear(lo, hi, visit);
+    }
 
 private:
-    int CellX(float x) const;
-    int CellY(float y) const;
+    struct Level {
+        Vec2 origin;
+        float cell = 1, inverseCell = 1;
+        int columns = 0, rows = 0;
+        float reach = 0;                  // the largest radius filed
+        std::vector<uint32_t> cellStart;  // rows × columns + 1
+        std::vector<uint32_t> sorted;     // circles by cell, by index within a cell
+        std::vector<uint32_t> cellOf, fill;
 
-    Vec2 origin_;
-    float cell_ = 1, inverseCell_ = 1;
-    int columns_ = 0, rows_ = 0;
-    float cellReach_ = 0;
-    std::vector<uint32_t> cellOf_;     // per circle; ~0u when not in a cell
-    std::vector<uint32_t> cellStart_;  // rows × columns + 1
-    std::vector<uint32_t> sorted_;     // circles by cell, by index within a cell
-    std::vector<uint32_t> large_;      // circles too large for a cell
-    std::vector<uint32_t> scratch_;
-};
-
-template <class Visit>
-void CrowdGrid::ForEachNear(Vec2 lo, Vec2 hi, const Visit& visit) const {
-    if (columns_ > 0) {
-        const int x0 = CellX(lo.x - cellReach_), x1 = CellX(hi.x + cellReach_);
-        const int y0 = CellY(lo.y - cellReach_), y1 = CellY(hi.y + cellReach_);
-        for (int y = y0; y <= y1; ++y) {
-            const uint32_t* row = cellStart_.data() + size_t(y) * size_t(columns_);
-            for (uint32_t k = row[x0], end = row[x1 + 1]; k < end; ++k)
-                if (!visit(sorted_[k])) return;
+        void Build(const Vec2* centres, const float* radii, const std::vector<uint32_t>& members);
+        int CellX(float x) const;
+        int CellY(float y) const;
+        template <class Visit>
+        void ForEachNear(Vec2 lo, Vec2 hi, const Visit& visit) const {
+            if (columns == 0) return;
+            const int x0 = CellX(lo.x - reach), x1 = CellX(hi.x + reach);
+            const int y0 = CellY(lo.y - reach), y1 = CellY(hi.y + reach);
+            for (int y = y0; y <= y1; ++y) {
+                const uint32_t* row = cellStart.data() + size_t(y) * size_t(columns);
+                for (uint32_t k = row[x0], end = row[x1 + 1]; k < end; ++k) visit(sorted[k]);
+            }
         }
-    }
-    for (uint32_t i : large_)
-        if (!visit(i)) return;
-}
+    };
+
+    Level fine_, coarse_;
+    std::vector<float> sizes_;
+    std::vector<uint32_t> small_, large_;
+};
 
 }  // namespace hf

@@ -38,12 +38,10 @@ struct PhysicsSettings {
     // through the thinnest shape it meets (see the README's design notes), and the pass costs
     // a scan of every contact per impact, so it is off.
     bool continuousCollision = false;
-    // The crowd (see crowd.h): threads besides the game's (-1: one per further core, at most 7),
-    // separation passes per step, and the grid's cell in world units (bodies wider than half of
-    // it are searched apart, so it suits the small fry).
+    // The crowd (see crowd.h): threads besides the game's (-1: one per further core, at most 7)
+    // and separation passes per step.
     int crowdWorkers = -1;
     int crowdIterations = 3;
-    float crowdCellSize = 1;
 };
 
 class PhysicsWorld : public EngineModule {

@@ -44,6 +44,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     controller_ = std::move(controller);
     controllerName_ = controller_->name;
+    shownSprite_ = nullptr;
     scripts_.clear();
     for (size_t i = 0; i < controller_->states.size(); ++i) {
         const std::string& script = controller_->states[i].script;
@@ -163,7 +164,10 @@ void Animator::ShowFrame() {
     }
     if (s.sprite.empty()) return;
     int spriteFrame = s.frames.empty() ? index : s.frames[size_t(index)];
+    if (&s.sprite == shownSprite_ && spriteFrame == shownFrame_) return;
     target->ShowFrame(s.sprite, spriteFrame);
+    shownSprite_ = &s.sprite;
+    shownFrame_ = spriteFrame;
 }
 
 void Animator::FireEventsUpTo(long absoluteFrame) {
@@ -241,6 +245,7 @@ void Animator::Advance(float dt) {
 // Found on first use: the picture may be added after the animator.
 AnimationTarget* Animator::Target() {
     if (target_) return targetAs_;
+    shownSprite_ = nullptr;  // a new target shows nothing of ours yet
     for (auto& c : Object().Components())
         if (auto* t = dynamic_cast<AnimationTarget*>(c.get())) {
             target_ = c.get();

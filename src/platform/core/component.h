@@ -32,10 +32,11 @@ public:
     virtual void Tick(float /*dt*/) { unusedHooks_ |= kTickHook; }
     virtual void LateTick(float /*dt*/) { unusedHooks_ |= kLateTickHook; }
     virtual void PhysicsTick(float /*dt*/) { unusedHooks_ |= kPhysicsTickHook; }
-    virtual void OnContactEnter(Collider& /*other*/) {}
-    virtual void OnContactStay(Collider& /*other*/) {}
-    virtual void OnContactExit(Collider& /*other*/) {}
-    virtual void OnCollisionStay(Collider& /*other*/) {}
+    // Likewise the physics module skips contact hooks that a component does not override.
+    virtual void OnContactEnter(Collider& /*other*/) { unusedHooks_ |= kContactEnterHook; }
+    virtual void OnContactStay(Collider& /*other*/) { unusedHooks_ |= kContactStayHook; }
+    virtual void OnContactExit(Collider& /*other*/) { unusedHooks_ |= kContactExitHook; }
+    virtual void OnCollisionStay(Collider& /*other*/) { unusedHooks_ |= kCollisionStayHook; }
     virtual void OnDestroy() {}
     // The object was moved under another parent (colliders re-find their body).
     virtual void OnParentChanged() {}
@@ -49,6 +50,18 @@ public:
     // Enabled, on an object active in the hierarchy, and created.
     bool IsLive() const { return live_; }
 
+    enum : uint8_t {
+        kTickHook = 1,
+        kLateTickHook = 2,
+        kPhysicsTickHook = 4,
+        kContactEnterHook = 8,
+        kContactStayHook = 16,
+        kContactExitHook = 32,
+        kCollisionStayHook = 64,
+    };
+    // True once the hook ran and turned out to be the base one, which does nothing.
+    bool HookUnused(uint8_t hook) const { return (unusedHooks_ & hook) != 0; }
+
     // Routines run until their first wait now, then resume as their waits end.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);
@@ -61,8 +74,6 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
-
-    enum : uint8_t { kTickHook = 1, kLateTickHook = 2, kPhysicsTickHook = 4 };
 
     GameObject* object_ = nullptr;
     int32_t listed_[4] = {-1, -1, -1, -1};  // places in the scene's lists (see Scene)

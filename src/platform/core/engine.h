@@ -104,9 +104,17 @@ private:
 };
 
 // Shortcuts for components.
-inline GameTime& Time() { return Engine::Get().time; }
-inline Random& Rng() { return Engine::Get().random; }
-inline SettingsStore& Settings() { return Engine::Get().Settings(); }
-inline Keyboard& Keys() { return Engine::Get().keyboard; }
+inline GameTime& Time() {
+    return Engine::Get().time;
+}
+inline Random& Rng() {
+    return Engine::Get().random;
+}
+inline SettingsStore& Settings() {
+    return Engine::Get().Settings();
+}
+inline Keyboard& Keys() {
+    return Engine::Get().keyboard;
+}
 
 }  // namespace hf

@@ -8,11 +8,14 @@ namespace {
 uint64_t g_nextInstanceId = 1;
 }
 
-GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(scene), instanceId_(g_nextInstanceId++) {}
+GameObject::GameObject(Scene& scene, std::string n)
+    : name(std::move(n)), scene_(scene), instanceId_(g_nextInstanceId++) {}
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void GameObject::SetLayer(int layer) {
+    layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -27,7 +30,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     scene_.Register(ref);
 }
 
-void GameObject::RemoveComponent(Component& c) { scene_.Destroy(c); }
+void GameObject::RemoveComponent(Component& c) {
+    scene_.Destroy(c);
+}
 
 GameObject* GameObject::Child(std::string_view childName) const {
     for (GameObject* c : transform.Children())

@@ -321,8 +321,23 @@ RoutineHandle Scene::StartRoutine(Component& owner, Routine routine) {
     routines_.push_back({id, &owner, coro});
     ++owner.routineCount_;
     bool done = BeginRoutine(coro, frame_);
-    if (done) StopRoutine({id});
+    if (done)
+        StopRoutine({id});
+    else
+        for (auto it = routines_.rbegin(); it != routines_.rend(); ++it)
+            if (it->id == id) {
+                NoteWait(*it);
+                break;
+            }
     return {id};
+}
+
+void Scene::NoteWait(RunningRoutine& r) {
+    const RoutineWait& w = CurrentWait(r.coro);
+    const bool timed = w.kind == RoutineWait::Kind::Scaled || w.kind == RoutineWait::Kind::Real;
+    r.timed = timed ? w.kind : RoutineWait::Kind::None;
+    r.remaining = w.remaining;
+    r.since = w.sinceFrame;
 }
 
 void Scene::StopRoutine(RoutineHandle handle) {
@@ -355,14 +370,27 @@ size_t Scene::RoutineCount() const {
 void Scene::RunRoutines(const GameTime& time) {
     // Index loop: routines started by a resumed routine are appended and wait for next frame.
     for (size_t i = 0; i < routines_.size(); ++i) {
-        if (routines_[i].stopped) continue;
-        Routine::Handle coro = routines_[i].coro;
-        if (!StepRoutine(coro, time.deltaTime, time.unscaledDeltaTime, frame_)) continue;
+        RunningRoutine& r = routines_[i];
+        if (r.stopped) continue;
+        bool done = false;
+        if (r.timed != RoutineWait::Kind::None) {
+            if (r.since == frame_) continue;  // began waiting this frame
+            r.remaining -= r.timed == RoutineWait::Kind::Scaled ? time.deltaTime : time.unscaledDeltaTime;
+            if (r.remaining > 0) continue;
+            done = ResumeRoutine(r.coro, frame_);
+        } else {
+            done = StepRoutine(r.coro, time.deltaTime, time.unscaledDeltaTime, frame_);
+        }
+        // Re-read: the step may have started more routines.
+        RunningRoutine& after = routines_[i];
+        if (!done) {
+            if (!after.stopped) NoteWait(after);
+            continue;
+        }
         // Finished: mark it here rather than by id, which would search the whole list each time.
-        RunningRoutine& done = routines_[i];  // re-read: the step may have started more routines
-        if (!done.stopped) {
-            done.stopped = true;
-            --done.owner->routineCount_;
+        if (!after.stopped) {
+            after.stopped = true;
+            --after.owner->routineCount_;
         }
     }
     // A stopped coroutine is freed here, never while it runs.

@@ -95,7 +95,13 @@ private:
         Component* owner;
         Routine::Handle coro;
         bool stopped = false;
+        // A timed wait is counted down here, so a waiting routine's frame is not touched (and
+        // fetched from memory) every frame; other waits ask the routine.
+        RoutineWait::Kind timed = RoutineWait::Kind::None;
+        float remaining = 0;
+        uint64_t since = 0;
     };
+    static void NoteWait(RunningRoutine& r);
     struct DelayedDestroy {
         Handle<GameObject> object;
         float remaining;

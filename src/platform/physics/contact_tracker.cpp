@@ -146,6 +146,10 @@ void ContactTracker::DeliverStay(const Stay& s) {
 
 void ContactTracker::Deliver(Hook hook, Collider& self, GameObject* bodyObject, Collider& other) {
     const bool exit = hook == Hook::Exit;
+    const uint8_t bits = hook == Hook::Enter  ? Component::kContactEnterHook
+                         : hook == Hook::Stay ? Component::kContactStayHook
+                         : exit               ? Component::kContactExitHook
+                                              : Component::kCollisionStayHook;
     // The collider and the body's Rigidbody2D have sealed, empty hooks: skipped unvisited.
     const Component* rigidbody = self.body_ ? self.body_->rigidbody : nullptr;
     GameObject* receivers[2] = {&self.Object(), bodyObject != &self.Object() ? bodyObject : nullptr};
@@ -157,7 +161,7 @@ void ContactTracker::Deliver(Hook hook, Collider& self, GameObject* bodyObject, 
             Component* c = components[i].get();
             if (c == &self || c == rigidbody) continue;
             if (!Receives(*receiver, exit) || (!exit && !(Present(self) && Present(other)))) return;
-            if (!c->IsLive()) continue;
+            if (!c->IsLive() || c->HookUnused(bits)) continue;
             switch (hook) {
                 case Hook::Enter:
                     c->OnContactEnter(other);

@@ -118,6 +118,7 @@ void CrowdContacts::Update(const std::vector<Probe>& probes, Crowd& crowd, const
     }
     while (old < entries_.size()) endOld(entries_[old++]);
     entries_.swap(next_);
+    ++changes_;
 }
 
 void CrowdContacts::DeliverEnters() {
@@ -136,11 +137,20 @@ void CrowdContacts::DeliverEnters() {
     entered_.clear();
 }
 
+CrowdContacts::Touch* CrowdContacts::Still(const Pending& p) {
+    return listedAt_ == changes_ ? &entries_[p.entry].touches[p.touch] : Find(p.probe, p.member);
+}
+
 void CrowdContacts::DeliverStays() {
-    // Pairs are listed first and called after, as callbacks may end them.
+    // Pairs are listed first and called after, as callbacks may end them; while none ends, each
+    // is found where it was listed.
     stays_.clear();
-    for (const Entry& e : entries_)
-        for (const Touch& t : e.touches) stays_.push_back({e.probe, t.member, t.trigger});
+    for (size_t e = 0; e < entries_.size(); ++e)
+        for (size_t t = 0; t < entries_[e].touches.size(); ++t) {
+            const Touch& touch = entries_[e].touches[t];
+            stays_.push_back({entries_[e].probe, touch.member, touch.trigger, uint32_t(e), uint32_t(t)});
+        }
+    listedAt_ = changes_;
     auto present = [](const Collider& a, const Collider& b) {
         return ContactTracker::Present(a) && ContactTracker::Present(b);
     };
@@ -148,20 +158,21 @@ void CrowdContacts::DeliverStays() {
         Collider& p = *s.probe;
         Collider& m = *s.member;
         if (!s.trigger) {
-            if (Find(&p, &m) && present(p, m))
+            if (Still(s) && present(p, m))
                 ContactTracker::Deliver(Hook::CollisionStay, p, ContactTracker::BodyObject(p), m);
-            if (Find(&p, &m) && present(p, m))
+            if (Still(s) && present(p, m))
                 ContactTracker::Deliver(Hook::CollisionStay, m, ContactTracker::BodyObject(m), p);
             continue;
         }
-        if (Touch* t = Find(&p, &m); t && t->toldProbe && present(p, m))
+        if (Touch* t = Still(s); t && t->toldProbe && present(p, m))
             ContactTracker::Deliver(Hook::Stay, p, ContactTracker::BodyObject(p), m);
-        if (Touch* t = Find(&p, &m); t && t->toldMember && present(p, m))
+        if (Touch* t = Still(s); t && t->toldMember && present(p, m))
             ContactTracker::Deliver(Hook::Stay, m, ContactTracker::BodyObject(m), p);
     }
 }
 
 void CrowdContacts::Forget(const Collider& c) {
+    ++changes_;
     for (size_t i = 0; i < entries_.size();) {
         Entry& e = entries_[i];
         if (e.probe == &c) {
@@ -182,6 +193,7 @@ void CrowdContacts::Forget(const Collider& c) {
 }
 
 void CrowdContacts::Clear() {
+    ++changes_;
     entries_.clear();
     next_.clear();
     entered_.clear();

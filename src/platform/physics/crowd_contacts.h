@@ -65,7 +65,11 @@ private:
         Collider* probe;
         Collider* member;
         bool trigger;
+        uint32_t entry, touch;  // where the pair was listed
     };
+    Touch* Still(const Pending& p);
+    uint64_t changes_ = 0;  // rises whenever a pair is dropped, which moves the others
+    uint64_t listedAt_ = ~0ull;
     std::vector<Pending> stays_;
 };
 

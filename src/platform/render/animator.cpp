@@ -155,6 +155,9 @@ void Animator::ShowFrame() {
     long abs = long(std::floor(time_ * s.fps + 1e-4f));
     int index = s.loop ? int(abs % n) : int(std::min<long>(abs, n - 1));
     frameInClip_ = index;
+    if (s.alphaFrom < 0 && !s.sprite.empty() && &s.sprite == shownSprite_ &&
+        (s.frames.empty() ? index : s.frames[size_t(index)]) == shownFrame_)
+        return;  // the target shows this frame already
     AnimationTarget* target = Target();
     if (!target) return;
     if (s.alphaFrom >= 0) {
@@ -164,7 +167,6 @@ void Animator::ShowFrame() {
     }
     if (s.sprite.empty()) return;
     int spriteFrame = s.frames.empty() ? index : s.frames[size_t(index)];
-    if (&s.sprite == shownSprite_ && spriteFrame == shownFrame_) return;
     target->ShowFrame(s.sprite, spriteFrame);
     shownSprite_ = &s.sprite;
     shownFrame_ = spriteFrame;

@@ -42,6 +42,12 @@ public:
     // Set once destruction has been asked for; the object goes at the end of the frame.
     bool IsDestroying() const { return destroying_; }
 
+    // Hooks (Component::k...Hook bits) that no component here overrides, as far as seen: the
+    // physics module notes them after a delivery found no taker and skips the object after
+    // that. Adding a component forgets them.
+    bool NoComponentUses(uint8_t hooks) const { return (unusedHooks_ & hooks) == hooks; }
+    void NoteNoComponentUses(uint8_t hooks) { unusedHooks_ |= hooks; }
+
     template <class T, class... Args>
     T& Add(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
@@ -104,6 +110,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool destroyHooksRun_ = false;
+    uint8_t unusedHooks_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -157,11 +157,18 @@ void ContactTracker::Deliver(Hook hook, Collider& self, GameObject* bodyObject, 
         if (!receiver) continue;
         const auto& components = receiver->Components();
         const size_t count = components.size();  // components added by a callback wait for the next event
+        // An object none of whose components takes this hook is passed over without visiting
+        // them (a horde's worth of pairs would otherwise touch every component of every enemy).
+        const bool nobody = receiver->NoComponentUses(bits);
+        bool taken = false;
         for (size_t i = 0; i < count; ++i) {
             Component* c = components[i].get();
             if (c == &self || c == rigidbody) continue;
             if (!Receives(*receiver, exit) || (!exit && !(Present(self) && Present(other)))) return;
-            if (!c->IsLive() || c->HookUnused(bits)) continue;
+            if (nobody) break;
+            if (c->HookUnused(bits)) continue;
+            taken = true;
+            if (!c->IsLive()) continue;
             switch (hook) {
                 case Hook::Enter:
                     c->OnContactEnter(other);
@@ -177,6 +184,7 @@ void ContactTracker::Deliver(Hook hook, Collider& self, GameObject* bodyObject, 
                     break;
             }
         }
+        if (!nobody && !taken && count == components.size()) receiver->NoteNoComponentUses(bits);
     }
 }
 

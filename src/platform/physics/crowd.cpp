@@ -10,6 +10,7 @@ namespace hf {
 namespace {
 
 constexpr size_t kChunk = 256;           // slots per task
+constexpr size_t kAlone = 2048;          // smaller crowds are quicker on one thread than woken workers
 constexpr float kTouchMargin = 0.01f;    // world units: closer than this counts as touching
 constexpr float kMaxTranslation = 2.0f;  // per step, as Box2D clamps it
 constexpr float kRelax = 0.6f;           // share of an overlap undone per pass
@@ -106,11 +107,12 @@ void Crowd::Step(const StepSettings& s, const std::vector<CrowdObstacle>& obstac
     next_.resize(n);
     separated_.resize(n);
     touching_.assign(n, 0);
-    pool.ForChunks(n, kChunk, [&](size_t b, size_t e) { Slide(b, e, s, obstacles); });
+    const size_t chunk = n <= kAlone ? n : kChunk;
+    pool.ForChunks(n, chunk, [&](size_t b, size_t e) { Slide(b, e, s, obstacles); });
     BuildGrid(next_);
     for (int pass = 0; pass < s.iterations; ++pass) {
         const bool last = pass + 1 == s.iterations;
-        pool.ForChunks(n, kChunk, [&](size_t b, size_t e) { Separate(b, e, s, obstacles, last); });
+        pool.ForChunks(n, chunk, [&](size_t b, size_t e) { Separate(b, e, s, obstacles, last); });
         next_.swap(separated_);
     }
     position.swap(next_);

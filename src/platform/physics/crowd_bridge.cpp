@@ -129,6 +129,15 @@ void PhysicsWorld::AddCrowdForce(PhysicsBody& body, Vec2 force) {
 
 void PhysicsWorld::SyncCrowdFromTransforms() {
     Crowd& crowd = *crowd_;
+    // Bodies no longer marked for the crowd go back to Box2D (their colliders attach there at
+    // the next step).
+    for (size_t i = crowd.Size(); i-- > 0;) {
+        Rigidbody2D& rb = *static_cast<PhysicsBody*>(crowd.owner[i])->rigidbody;
+        if (rb.crowd) continue;
+        ExitHold hold(*contacts_);
+        RemoveRigidbody(rb);
+        AddRigidbody(rb);
+    }
     crowdLayers_ = 0;
     for (size_t i = 0; i < crowd.Size(); ++i) {
         PhysicsBody& body = *static_cast<PhysicsBody*>(crowd.owner[i]);

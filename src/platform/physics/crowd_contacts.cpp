@@ -22,11 +22,13 @@ auto* BySerial(List& list, uint32_t serial) {
     return it != list.end() && it->serial == serial ? &*it : nullptr;
 }
 
-// As Box2D's overlap test, without its general distance search.
-bool Touches(const b2Shape* shape, const b2Transform& at, Vec2 centre, float radius) {
+// As Box2D's overlap test, without its general distance search. `slop`: Box2D leaves solid
+// shapes that press together overlapping by about its linear slop, and so touching, where the
+// crowd pushes a body out all the way; solid pairs within the slop count as touching.
+bool Touches(const b2Shape* shape, const b2Transform& at, Vec2 centre, float radius, float slop) {
     if (shape->GetType() == b2Shape::e_circle) {
         const b2Vec2 c = b2Mul(at, static_cast<const b2CircleShape*>(shape)->m_p);
-        const float reach = shape->m_radius + radius;
+        const float reach = shape->m_radius + radius + slop;
         const float dx = c.x - centre.x, dy = c.y - centre.y;
         return dx * dx + dy * dy <= reach * reach;
     }
@@ -88,8 +90,9 @@ void CrowdContacts::Update(const std::vector<Probe>& probes, Crowd& crowd, const
             const uint8_t f = crowd.flags[j];
             if (!m || !Crowd::Meets(layers, pc.layer_, crowd.layer[j])) return true;
             if (!(f & Crowd::kPushed) && !probe.dynamicBody) return true;
-            if (Touches(shape, at, crowd.Centre(j), crowd.radius[j]))
-                now.touches.push_back({m, m->Serial(), fixture->IsSensor() || (f & Crowd::kTrigger) != 0});
+            const bool trigger = fixture->IsSensor() || (f & Crowd::kTrigger) != 0;
+            if (Touches(shape, at, crowd.Centre(j), crowd.radius[j], trigger ? 0 : b2_linearSlop))
+                now.touches.push_back({m, m->Serial(), trigger});
             return true;
         });
         std::sort(now.touches.begin(), now.touches.end(),

@@ -16,8 +16,8 @@
 // hooks. It takes forces, impulses, velocity and drag as a dynamic body does; it does not turn.
 // See crowd.h.
 //
-// The fields may change at any time and apply at the next physics step (`crowd` only when the
-// body is made, as the component is enabled).
+// The fields may change at any time and apply at the next physics step (a body that changes
+// `crowd` is made anew there, keeping its velocity).
 #include <cstdint>
 
 #include "platform/core/component.h"

@@ -211,11 +211,17 @@ bool Animator::TryTransition() {
             if (t.from == -1 && t.to == state_) continue;
             if (t.exitTime >= 0 && NormalizedTime() < t.exitTime - 1e-4f) continue;
             bool ok = true;
-            for (auto& [name, want] : t.bools)
-                if (GetBool(name) != want) ok = false;
+            const bool indexed = t.boolParams.size() == t.bools.size();
+            for (size_t k = 0; k < t.bools.size() && ok; ++k) {
+                const int at = indexed ? t.boolParams[k] : -1;
+                const bool value =
+                    at >= 0 && size_t(at) < params_.size() ? params_[size_t(at)].value : GetBool(t.bools[k].first);
+                if (value != t.bools[k].second) ok = false;
+            }
             Param* trigger = nullptr;
             if (!t.trigger.empty()) {
-                trigger = FindParam(t.trigger, true);
+                const int at = t.triggerParam;
+                trigger = at >= 0 && size_t(at) < params_.size() ? &params_[size_t(at)] : FindParam(t.trigger, true);
                 if (!trigger || !trigger->value) ok = false;
             }
             if (!ok) continue;

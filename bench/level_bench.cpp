@@ -9,7 +9,9 @@
 // per frame (a frozen frame shows as 0), `median_ms` and `p99_ms` of the timed frames.
 //
 // BM_Minute19To20 plays the last minute before the boss with a hero who has no weapon and walks
-// away from the horde: nothing dies, so the crowd grows as the spawner sends it.
+// away from the horde. A hero who never killed would meet at minute 19 everything the spawner
+// sent so far: that horde (each tier's waves at its rate, in its kinds) is put behind the hero
+// at the start, and nothing dies, so the crowd grows from there as the spawner sends more.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -184,6 +186,19 @@ void BM_Minute19To20(benchmark::State& state) {
     Log::SetQuiet(true);
     {
         Level level(0, 19);  // hero 0 starts without a weapon
+        Scene& scene = level.engine.ActiveScene();
+        Random rng(19);
+        for (int tier = 1; tier <= 19; ++tier) {
+            const SpawnRates& rates = level.spawner->tierTable[size_t(tier - 1)];
+            const auto& kinds = level.spawner->tierEnemies[size_t(tier - 1)];
+            const int sent = int(60 / std::max(rates.enemySpawnTimeSet, 0.1f)) * rates.spawnCount;
+            for (int i = 0; i < sent && !kinds.empty(); ++i) {
+                Vec2 at{rng.Range(-70.0f, -8.0f), rng.Range(-35.0f, 35.0f)};
+                GameObject* e = scene.Instantiate(kinds[size_t(rng.Range(0, int(kinds.size()) - 1))], {at.x, at.y, 0});
+                if (auto* m = e ? e->Get<EnemyMovement>() : nullptr) m->dropChest = false;
+            }
+        }
+        const int atStart = EnemyMovement::AliveCount();
         std::vector<double> frameMs;
         int most = 0;
         for (auto _ : state) {
@@ -204,6 +219,7 @@ void BM_Minute19To20(benchmark::State& state) {
         state.counters["median_ms"] = Percentile(frameMs, 0.5);
         state.counters["p99_ms"] = Percentile(frameMs, 0.99);
         state.counters["max_ms"] = Percentile(frameMs, 1);
+        state.counters["enemies_start"] = atStart;
         state.counters["enemies_max"] = most;
     }
     Log::SetQuiet(false);

@@ -3,7 +3,7 @@
 // what the engine costs on top of Box2D.
 //
 // BM_HordePacked is the game's own case: circles as the enemy templates make them (radius, drag)
-// packed tight around a kinematic hero from the first frame.
+// packed tight around a kinematic hero from the first frame, as Box2D bodies and as the crowd.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <malloc.h>
@@ -179,7 +179,7 @@ struct ToucherCount : Component {
     void OnCollisionStay(Collider& other) override { ++touches; }
 };
 
-void BuildPackedHorde(Scene& s, int n) {
+void BuildPackedHorde(Scene& s, int n, bool crowd) {
     GameObject& hero = s.CreateObject("Hero");
     hero.tag = "Player";
     hero.SetLayer(3);
@@ -195,6 +195,7 @@ void BuildPackedHorde(Scene& s, int n) {
         rb.gravityScale = 0;
         rb.fixedRotation = true;
         rb.linearDamping = 8;
+        rb.crowd = crowd;
         e.Add<CircleCollider2D>(kEnemyRadius);
         e.Add<Chaser>().hero = &hero;
     }
@@ -202,10 +203,11 @@ void BuildPackedHorde(Scene& s, int n) {
 
 void BM_HordePacked(benchmark::State& state) {
     const int n = int(state.range(0));
+    const bool crowd = state.range(1) != 0;
     Log::SetQuiet(true);
     Engine engine;
     InstallPhysics(engine);
-    engine.RegisterScene(0, "Horde", [n](Scene& s) { BuildPackedHorde(s, n); });
+    engine.RegisterScene(0, "Horde", [n, crowd](Scene& s) { BuildPackedHorde(s, n, crowd); });
     engine.LoadSceneNow(0);
     for (int i = 0; i < kWarmUpFrames; ++i) engine.Frame(kFrame);
     for (auto _ : state) engine.Frame(kFrame);
@@ -216,10 +218,9 @@ void BM_HordePacked(benchmark::State& state) {
 
 // A fixed number of frames from the same start, so both see the same crowding.
 BENCHMARK(BM_Horde)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(kTimedFrames)->Unit(benchmark::kMillisecond);
+// Second argument: 0 Box2D bodies, 1 crowd bodies.
 BENCHMARK(BM_HordePacked)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(10000)
+    ->ArgsProduct({{1000, 5000, 10000}, {0, 1}})
     ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

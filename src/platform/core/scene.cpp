@@ -321,14 +321,13 @@ RoutineHandle Scene::StartRoutine(Component& owner, Routine routine) {
     routines_.push_back({id, &owner, coro});
     ++owner.routineCount_;
     bool done = BeginRoutine(coro, frame_);
-    if (done)
+    if (done) {
         StopRoutine({id});
-    else
-        for (auto it = routines_.rbegin(); it != routines_.rend(); ++it)
-            if (it->id == id) {
-                NoteWait(*it);
-                break;
-            }
+    } else {
+        auto it = std::lower_bound(routines_.begin(), routines_.end(), id,
+                                   [](const RunningRoutine& r, uint64_t x) { return r.id < x; });
+        if (it != routines_.end() && it->id == id) NoteWait(*it);
+    }
     return {id};
 }
 
@@ -341,14 +340,13 @@ void Scene::NoteWait(RunningRoutine& r) {
 }
 
 void Scene::StopRoutine(RoutineHandle handle) {
-    // Newest first: a routine is most often stopped soon after it started (a flash restarted).
-    for (auto it = routines_.rbegin(); it != routines_.rend(); ++it) {
-        if (it->id != handle.id) continue;
-        if (!it->stopped) {
-            it->stopped = true;
-            --it->owner->routineCount_;
-        }
-        return;
+    // Ids rise in the order routines start and removal keeps that order: a binary search.
+    auto it = std::lower_bound(routines_.begin(), routines_.end(), handle.id,
+                               [](const RunningRoutine& r, uint64_t id) { return r.id < id; });
+    if (it == routines_.end() || it->id != handle.id) return;
+    if (!it->stopped) {
+        it->stopped = true;
+        --it->owner->routineCount_;
     }
 }
 

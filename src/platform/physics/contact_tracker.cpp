@@ -160,6 +160,7 @@ void ContactTracker::Deliver(Hook hook, Collider& self, GameObject* bodyObject, 
         // An object none of whose components takes this hook is passed over without visiting
         // them (a horde's worth of pairs would otherwise touch every component of every enemy).
         const bool nobody = receiver->NoComponentUses(bits);
+        if (nobody && !exit) continue;  // (an exit keeps the check below, which may end the delivery)
         bool taken = false;
         for (size_t i = 0; i < count; ++i) {
             Component* c = components[i].get();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/crowd.h"
@@ -43,6 +44,12 @@ bool Touches(const b2Shape* shape, const b2Transform& at, Vec2 centre, float rad
         return m.pointCount > 0;
     }
     return b2TestOverlap(&circle, 0, shape, 0, identity, at);
+}
+
+// Whether a delivery of the hook to this collider may reach a component (see ContactTracker).
+bool Listens(const Collider& c, uint8_t hook) {
+    const GameObject* body = ContactTracker::BodyObject(c);
+    return !c.Object().NoComponentUses(hook) || (body && body != &c.Object() && !body->NoComponentUses(hook));
 }
 
 }  // namespace
@@ -157,9 +164,17 @@ void CrowdContacts::DeliverStays() {
     auto present = [](const Collider& a, const Collider& b) {
         return ContactTracker::Present(a) && ContactTracker::Present(b);
     };
+    // A rallying cry touches hundreds of enemies and neither side takes stays: such pairs are
+    // passed over once both objects are known to have no taker.
+    const Collider* lastProbe = nullptr;
+    bool probeListens = true;
     for (const Pending& s : stays_) {
         Collider& p = *s.probe;
         Collider& m = *s.member;
+        if (s.trigger) {
+            if (&p != lastProbe) lastProbe = &p, probeListens = Listens(p, Component::kContactStayHook);
+            if (!probeListens && !Listens(m, Component::kContactStayHook)) continue;
+        }
         if (!s.trigger) {
             if (Still(s) && present(p, m))
                 ContactTracker::Deliver(Hook::CollisionStay, p, ContactTracker::BodyObject(p), m);

@@ -211,6 +211,20 @@ TEST(Crowd, SearchesFindWhatBox2DFindsInTheSameOrder) {
     EXPECT_EQ(crowd[7].size(), 3u) << "three big bodies reach into it";
 }
 
+TEST(Crowd, ABodyMadeThisFrameIsFoundAtOnceAsBox2DFindsIt) {
+    for (bool crowd : {false, true}) {
+        Layout l(crowd);
+        l.Frame();
+        l.scene().BeginBuild();  // as a template is built: the crowd mark is set before the body is made
+        l.Member("new", {3, 3}, 0.4f).transform.SetLocalScale({2, 2, 1});
+        l.scene().EndBuild();
+        std::vector<std::string> names;
+        for (Collider* c : l.physics->OverlapCircle({3.7f, 3}, 0.05f)) names.push_back(c->Object().name);
+        EXPECT_EQ(names, std::vector<std::string>{"new"}) << (crowd ? "crowd" : "Box2D") << ": scaled radius 0.8";
+        EXPECT_EQ(l.physics->CrowdBodyCount(), crowd ? 1 : 0);
+    }
+}
+
 TEST(Crowd, OverlappingBodiesPartTheLighterMoreAndAWalkIntoANeighbourSlidesAlongIt) {
     Layout l(true);
     GameObject& light = l.Member("light", {0, 0}, 0.3f, 1);

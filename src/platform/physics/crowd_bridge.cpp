@@ -97,7 +97,8 @@ void PhysicsWorld::AttachToCrowd(Collider& c, PhysicsBody& body) {
     }
     body.crowdShape = &c;
     c.inCrowd_ = true;
-    crowd_->MarkChanged();
+    // At once, so that a search in the same frame finds it, as it finds a new Box2D fixture.
+    PlaceCrowdShape(c, c.builtShape_, size_t(body.crowdSlot));
 }
 
 void PhysicsWorld::DetachFromCrowd(Collider& c, PhysicsBody& body) {
@@ -123,6 +124,24 @@ Vec2& PhysicsWorld::CrowdVelocityOf(PhysicsBody& body) {
 
 void PhysicsWorld::AddCrowdForce(PhysicsBody& body, Vec2 force) {
     crowd_->force[size_t(body.crowdSlot)] += force;
+}
+
+void PhysicsWorld::PlaceCrowdShape(Collider& c, const ColliderShape& shape, size_t slot) {
+    // The circle's centre and size as its object's world matrix makes them.
+    Crowd& crowd = *crowd_;
+    GameObject& o = c.Object();
+    const Affine& w = o.transform.World();
+    const Vec3 centre = w.Apply({shape.center.x, shape.center.y, 0});
+    const float sx = std::sqrt(w.m[0] * w.m[0] + w.m[1] * w.m[1]);
+    const float sy = std::sqrt(w.m[3] * w.m[3] + w.m[4] * w.m[4]);
+    const float r = std::fabs(shape.radius) * std::max(sx, sy);
+    crowd.offset[slot] = centre.XY() - crowd.target[slot];
+    crowd.radius[slot] = std::isfinite(r) ? r : 0;
+    crowd.layer[slot] = uint8_t(o.Layer());
+    c.builtShape_ = shape;
+    c.builtTrigger_ = c.isTrigger;
+    c.checkedVersion_ = std::max<uint32_t>(o.transform.Version(), 1);
+    crowd.MarkChanged();
 }
 
 // ---- the step --------------------------------------------------------------------------------
@@ -173,21 +192,7 @@ void PhysicsWorld::SyncCrowdFromTransforms() {
         if (shape != c->builtShape_ || c->isTrigger != c->builtTrigger_) reshape = true;
         if (&o != body.object && o.transform.Version() != c->checkedVersion_) reshape = true;
         if (c->checkedVersion_ == 0) reshape = true;
-        if (reshape) {
-            // The circle's centre and size as its object's world matrix makes them.
-            const Affine& w = o.transform.World();
-            const Vec3 centre = w.Apply({shape.center.x, shape.center.y, 0});
-            const float sx = std::sqrt(w.m[0] * w.m[0] + w.m[1] * w.m[1]);
-            const float sy = std::sqrt(w.m[3] * w.m[3] + w.m[4] * w.m[4]);
-            const float r = std::fabs(shape.radius) * std::max(sx, sy);
-            crowd.offset[i] = centre.XY() - crowd.target[i];
-            crowd.radius[i] = std::isfinite(r) ? r : 0;
-            c->builtShape_ = shape;
-            c->builtTrigger_ = c->isTrigger;
-            c->checkedVersion_ = o.transform.Version();
-            if (c->checkedVersion_ == 0) c->checkedVersion_ = 1;
-            crowd.MarkChanged();
-        }
+        if (reshape) PlaceCrowdShape(*c, shape, i);
         const int layer = o.Layer();
         c->layer_ = layer;
         crowd.layer[i] = uint8_t(layer);

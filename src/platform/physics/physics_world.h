@@ -21,6 +21,7 @@ namespace hf {
 
 class Collider;
 class ContactTracker;
+struct ColliderShape;
 class Crowd;
 class CrowdContacts;
 class GameObject;
@@ -90,6 +91,7 @@ private:
     void DestroyCrowdBody(PhysicsBody& body);
     void AttachToCrowd(Collider& c, PhysicsBody& body);
     void DetachFromCrowd(Collider& c, PhysicsBody& body);
+    void PlaceCrowdShape(Collider& c, const ColliderShape& shape, size_t slot);
     void SyncCrowdFromTransforms();
     void StepCrowd(float fixedDt);
     void WriteBackCrowd();

@@ -10,7 +10,7 @@ namespace hf {
 namespace {
 
 constexpr size_t kChunk = 256;           // slots per task
-constexpr size_t kAlone = 2048;          // smaller crowds are quicker on one thread than woken workers
+constexpr size_t kAlone = 512;           // smaller crowds are quicker on one thread than woken workers
 constexpr float kTouchMargin = 0.01f;    // world units: closer than this counts as touching
 constexpr float kMaxTranslation = 2.0f;  // per step, as Box2D clamps it
 constexpr float kRelax = 0.6f;           // share of an overlap undone per pass
@@ -106,7 +106,16 @@ void Crowd::Step(const StepSettings& s, const std::vector<CrowdObstacle>& obstac
     Grid();  // where the bodies stand now, for the slide
     next_.resize(n);
     separated_.resize(n);
+    near_.resize(n);
+    nearOut_.resize(n);
+    solidBit_.resize(n);
+    meets_.resize(n);
     touching_.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const bool solid = radius[i] > 0 && !Has(flags[i], kTrigger);
+        solidBit_[i] = solid ? LayerBit(layer[i]) : 0;
+        meets_[i] = (*s.layers)[layer[i]];
+    }
     const size_t chunk = n <= kAlone ? n : kChunk;
     pool.ForChunks(n, chunk, [&](size_t b, size_t e) { Slide(b, e, s, obstacles); });
     BuildGrid(next_);
@@ -114,6 +123,7 @@ void Crowd::Step(const StepSettings& s, const std::vector<CrowdObstacle>& obstac
         const bool last = pass + 1 == s.iterations;
         pool.ForChunks(n, chunk, [&](size_t b, size_t e) { Separate(b, e, s, obstacles, last); });
         next_.swap(separated_);
+        near_.swap(nearOut_);
     }
     position.swap(next_);
     target = position;
@@ -140,8 +150,9 @@ void Crowd::Slide(size_t begin, size_t end, const StepSettings& s, const std::ve
                 const Vec2 normal = towards / length;
                 if (const float into = Dot(move, normal); into > 0) move -= normal * into;
             };
+            const LayerMask bit = solidBit_[i], meets = meets_[i];
             grid_.ForEachNear(c - Vec2{r, r}, c + Vec2{r, r}, [&](uint32_t j) {
-                if (j == i || Has(flags[j], kTrigger) || !Meets(layers, layer[i], layer[j])) return true;
+                if (j == i || !(meets & solidBit_[j]) || !(meets_[j] & bit)) return true;
                 const Vec2 d = centres_[j] - c;
                 const float reach = r + radius[j] + kTouchMargin;
                 if (d.LengthSquared() < reach * reach) slideOff(d);
@@ -168,6 +179,7 @@ void Crowd::Slide(size_t begin, size_t end, const StepSettings& s, const std::ve
         velocity[i] = v;
         force[i] = {};
         next_[i] = position[i] + move + step;
+        near_[i] = next_[i] + offset[i];
     }
 }
 
@@ -179,16 +191,17 @@ void Crowd::Separate(size_t begin, size_t end, const StepSettings& s, const std:
         const uint8_t f = flags[i];
         if (!(r > 0) || Has(f, kTrigger)) {
             separated_[i] = next_[i];
+            nearOut_[i] = near_[i];
             continue;
         }
-        const Vec2 c = next_[i] + offset[i];
+        const Vec2 c = near_[i];
         const float mine = Has(f, kPushed) ? inverseMass[i] : 0;
+        const LayerMask bit = solidBit_[i], meets = meets_[i];
         Vec2 push;
         uint16_t touches = 0;
         grid_.ForEachNear(c - Vec2{r, r}, c + Vec2{r, r}, [&](uint32_t j) {
-            if (j == i || !(radius[j] > 0) || Has(flags[j], kTrigger) || !Meets(layers, layer[i], layer[j]))
-                return true;
-            const Vec2 d = c - (next_[j] + offset[j]);
+            if (j == i || !(meets & solidBit_[j]) || !(meets_[j] & bit)) return true;
+            const Vec2 d = c - near_[j];
             const float reach = r + radius[j];
             const float d2 = d.LengthSquared();
             if (d2 >= (reach + kTouchMargin) * (reach + kTouchMargin)) return true;
@@ -208,6 +221,7 @@ void Crowd::Separate(size_t begin, size_t end, const StepSettings& s, const std:
                 out += PushOut(o, centre, r);
             }
         separated_[i] = out;
+        nearOut_[i] = out + offset[i];
         if (last) touching_[i] = touches;
     }
 }

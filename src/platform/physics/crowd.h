@@ -85,7 +85,11 @@ private:
     CrowdGrid grid_;
     std::vector<Vec2> centres_;           // what the grid was built from
     std::vector<Vec2> next_, separated_;  // positions during the step
-    std::vector<uint16_t> touching_;      // per slot: neighbours of higher slot touched, last pass
+    std::vector<Vec2> near_, nearOut_;    // their circles' centres, as the passes read them
+    // Per slot, for the neighbour tests: its layer's bit when it is solid (0 for a trigger or no
+    // shape) and the layers it meets.
+    std::vector<LayerMask> solidBit_, meets_;
+    std::vector<uint16_t> touching_;  // per slot: neighbours of higher slot touched, last pass
     int touchingPairs_ = 0;
     bool changed_ = true;
 };

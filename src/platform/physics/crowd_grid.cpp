@@ -5,16 +5,6 @@
 
 namespace hf {
 
-int CrowdGrid::Level::CellX(float x) const {
-    const float c = std::floor((x - origin.x) * inverseCell);
-    return c <= 0 ? 0 : (c >= float(columns - 1) ? columns - 1 : int(c));
-}
-
-int CrowdGrid::Level::CellY(float y) const {
-    const float c = std::floor((y - origin.y) * inverseCell);
-    return c <= 0 ? 0 : (c >= float(rows - 1) ? rows - 1 : int(c));
-}
-
 void CrowdGrid::Build(const Vec2* centres, const float* radii, size_t count) {
     sizes_.clear();
     small_.clear();

@@ -6,6 +6,7 @@
 //
 // A grid covers the box around its circles, so an endless map costs nothing; a crowd spread too
 // far for a small grid gets larger cells instead.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -37,8 +38,10 @@ private:
         std::vector<uint32_t> cellOf, fill;
 
         void Build(const Vec2* centres, const float* radii, const std::vector<uint32_t>& members);
-        int CellX(float x) const;
-        int CellY(float y) const;
+        int CellX(float x) const { return Clamp(std::floor((x - origin.x) * inverseCell), columns); }
+        int CellY(float y) const { return Clamp(std::floor((y - origin.y) * inverseCell), rows); }
+        // Far off (or not a number) lands in the edge cells.
+        static int Clamp(float c, int count) { return !(c > 0) ? 0 : (c >= float(count - 1) ? count - 1 : int(c)); }
         template <class Visit>
         void ForEachNear(Vec2 lo, Vec2 hi, const Visit& visit) const {
             if (columns == 0) return;

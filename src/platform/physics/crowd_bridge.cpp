@@ -259,10 +259,10 @@ void PhysicsWorld::OverlapCrowd(Vec2 center, float radius, LayerMask layers, std
     if (crowd.Size() == 0) return;
     const CrowdGrid& grid = crowd.Grid();
     grid.ForEachNear(center - Vec2{radius, radius}, center + Vec2{radius, radius}, [&](uint32_t j) {
-        Collider* c = static_cast<PhysicsBody*>(crowd.owner[j])->crowdShape;
-        if (!c || !InMask(layers, c->Object().Layer()) || c->Object().IsDestroying()) return true;
         const float reach = radius + crowd.radius[j];
-        if ((crowd.Centre(j) - center).LengthSquared() <= reach * reach) found.push_back(c);
+        if ((crowd.Centre(j) - center).LengthSquared() > reach * reach) return true;
+        Collider* c = static_cast<PhysicsBody*>(crowd.owner[j])->crowdShape;
+        if (c && InMask(layers, c->Object().Layer()) && !c->Object().IsDestroying()) found.push_back(c);
         return true;
     });
 }

@@ -89,16 +89,18 @@ void CrowdContacts::Update(const std::vector<Probe>& probes, Crowd& crowd, const
         const b2Fixture* fixture = pc.fixture_;
         const b2Shape* shape = fixture->GetShape();
         const b2Transform& at = fixture->GetBody()->GetTransform();
+        const bool sensor = fixture->IsSensor();
         b2AABB box;
         shape->ComputeAABB(&box, at, 0);
         Entry now{&pc, pc.Serial(), {}};
         grid.ForEachNear({box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}, [&](uint32_t j) {
-            Collider* m = static_cast<PhysicsBody*>(crowd.owner[j])->crowdShape;
+            // The arrays first; the body and collider are fetched only for a pair that touches.
             const uint8_t f = crowd.flags[j];
-            if (!m || !Crowd::Meets(layers, pc.layer_, crowd.layer[j])) return true;
+            if (!Crowd::Meets(layers, pc.layer_, crowd.layer[j])) return true;
             if (!(f & Crowd::kPushed) && !probe.dynamicBody) return true;
-            const bool trigger = fixture->IsSensor() || (f & Crowd::kTrigger) != 0;
-            if (Touches(shape, at, crowd.Centre(j), crowd.radius[j], trigger ? 0 : b2_linearSlop))
+            const bool trigger = sensor || (f & Crowd::kTrigger) != 0;
+            if (!Touches(shape, at, crowd.Centre(j), crowd.radius[j], trigger ? 0 : b2_linearSlop)) return true;
+            if (Collider* m = static_cast<PhysicsBody*>(crowd.owner[j])->crowdShape)
                 now.touches.push_back({m, m->Serial(), trigger});
             return true;
         });

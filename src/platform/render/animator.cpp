@@ -74,6 +74,7 @@ const Animator::Param* Animator::FindParam(std::string_view name, bool trigger) 
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
+    settled_ = false;
     if (Param* p = FindParam(name, false)) p->value = value;
 }
 bool Animator::GetBool(std::string_view name) const {
@@ -81,9 +82,11 @@ bool Animator::GetBool(std::string_view name) const {
     return p && p->value;
 }
 void Animator::SetTrigger(std::string_view name) {
+    settled_ = false;
     if (Param* p = FindParam(name, true)) p->value = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
+    settled_ = false;
     if (Param* p = FindParam(name, true)) p->value = false;
 }
 bool Animator::GetTrigger(std::string_view name) const {
@@ -136,6 +139,7 @@ void Animator::ForScripts(int state, F&& f) {
 }
 
 void Animator::Enter(int state) {
+    settled_ = false;
     state_ = state;
     time_ = 0;
     lastFrame_ = -1;  // frame 0's events fire with the first step of playback
@@ -205,10 +209,15 @@ void Animator::FireEventsUpTo(long absoluteFrame) {
 }
 
 bool Animator::TryTransition() {
+    // Nothing a transition reads changed since the last look found none: it still finds none,
+    // unless one waits for an exit time (which moves on with the clip).
+    if (settled_) return false;
+    bool timed = false;
     for (int pass = 0; pass < 2; ++pass) {
         for (const AnimationTransition& t : controller_->transitions) {
             if (pass == 0 ? t.from != -1 : t.from != state_) continue;
             if (t.from == -1 && t.to == state_) continue;
+            timed = timed || t.exitTime >= 0;
             if (t.exitTime >= 0 && NormalizedTime() < t.exitTime - 1e-4f) continue;
             bool ok = true;
             const bool indexed = t.boolParams.size() == t.bools.size();
@@ -231,6 +240,7 @@ bool Animator::TryTransition() {
             return true;
         }
     }
+    settled_ = !timed;
     return false;
 }
 

@@ -101,6 +101,7 @@ private:
     long lastFrame_ = -1;  // absolute frame whose events have fired
     int frameInClip_ = 0;
     bool started_ = false;
+    bool settled_ = false;  // no transition can fire until a parameter or the state changes
 };
 
 }  // namespace hf

@@ -5,13 +5,9 @@
 
 namespace hf {
 
-Transform& Component::GetTransform() const {
-    return object_->transform;
-}
+Transform& Component::GetTransform() const { return object_->transform; }
 
-Scene& Component::GetScene() const {
-    return object_->GetScene();
-}
+Scene& Component::GetScene() const { return object_->GetScene(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -19,25 +15,17 @@ void Component::SetEnabled(bool enabled) {
     GetScene().UpdateLive(*this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
-    return GetScene().StartRoutine(*this, std::move(routine));
-}
+RoutineHandle Component::StartRoutine(Routine routine) { return GetScene().StartRoutine(*this, std::move(routine)); }
 
 void Component::StopRoutine(RoutineHandle& handle) {
     if (handle) GetScene().StopRoutine(handle);
     handle = {};
 }
 
-void Component::StopAllRoutines() {
-    GetScene().StopRoutines(*this);
-}
+void Component::StopAllRoutines() { GetScene().StopRoutines(*this); }
 
-Vec2 Component::Position2D() const {
-    return object_->transform.Position2D();
-}
+Vec2 Component::Position2D() const { return object_->transform.Position2D(); }
 
-void Component::SetPosition2D(Vec2 p) {
-    object_->transform.SetPosition2D(p);
-}
+void Component::SetPosition2D(Vec2 p) { object_->transform.SetPosition2D(p); }
 
 }  // namespace hf

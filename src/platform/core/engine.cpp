@@ -42,9 +42,7 @@ Engine& Engine::Get() {
     return *g_engine;
 }
 
-bool Engine::Exists() {
-    return g_engine != nullptr;
-}
+bool Engine::Exists() { return g_engine != nullptr; }
 
 void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
     scenes_[buildIndex] = {std::move(name), std::move(builder)};

@@ -104,17 +104,9 @@ private:
 };
 
 // Shortcuts for components.
-inline GameTime& Time() {
-    return Engine::Get().time;
-}
-inline Random& Rng() {
-    return Engine::Get().random;
-}
-inline SettingsStore& Settings() {
-    return Engine::Get().Settings();
-}
-inline Keyboard& Keys() {
-    return Engine::Get().keyboard;
-}
+inline GameTime& Time() { return Engine::Get().time; }
+inline Random& Rng() { return Engine::Get().random; }
+inline SettingsStore& Settings() { return Engine::Get().Settings(); }
+inline Keyboard& Keys() { return Engine::Get().keyboard; }
 
 }  // namespace hf

@@ -14,12 +14,9 @@ std::set<std::string, std::less<>>& SeenKeys() {
 }
 const char* Prefix(Level level) {
     switch (level) {
-        case Level::Info:
-            return "info";
-        case Level::Warning:
-            return "warning";
-        case Level::Error:
-            return "error";
+        case Level::Info: return "info";
+        case Level::Warning: return "warning";
+        case Level::Error: return "error";
     }
     return "";
 }
@@ -39,9 +36,7 @@ void SetFile(const std::string& path) {
     if (!path.empty() && !g_file) Write(Level::Warning, "cannot open log file " + path);
 }
 
-void SetQuiet(bool quiet) {
-    g_quiet = quiet;
-}
+void SetQuiet(bool quiet) { g_quiet = quiet; }
 
 bool Once(std::string_view key) {
     return SeenKeys().emplace(key).second;

@@ -23,17 +23,11 @@ std::string Join(const Parts&... parts) {
     return out.str();
 }
 template <class... Parts>
-void Info(const Parts&... parts) {
-    Write(Level::Info, Join(parts...));
-}
+void Info(const Parts&... parts) { Write(Level::Info, Join(parts...)); }
 template <class... Parts>
-void Warn(const Parts&... parts) {
-    Write(Level::Warning, Join(parts...));
-}
+void Warn(const Parts&... parts) { Write(Level::Warning, Join(parts...)); }
 template <class... Parts>
-void Error(const Parts&... parts) {
-    Write(Level::Error, Join(parts...));
-}
+void Error(const Parts&... parts) { Write(Level::Error, Join(parts...)); }
 // Logs a warning once per key, e.g. a missing asset that would otherwise fill the log each frame.
 template <class... Parts>
 void WarnOnce(std::string_view key, const Parts&... parts) {

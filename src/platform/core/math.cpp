@@ -84,15 +84,9 @@ Vec3 Quat::EulerAngles() const {
 Affine Affine::Compose(Vec3 p, const Quat& r, Vec3 s) {
     Affine a;
     Vec3 ax = r.Rotate({1, 0, 0}) * s.x, ay = r.Rotate({0, 1, 0}) * s.y, az = r.Rotate({0, 0, 1}) * s.z;
-    a.m[0] = ax.x;
-    a.m[1] = ax.y;
-    a.m[2] = ax.z;
-    a.m[3] = ay.x;
-    a.m[4] = ay.y;
-    a.m[5] = ay.z;
-    a.m[6] = az.x;
-    a.m[7] = az.y;
-    a.m[8] = az.z;
+    a.m[0] = ax.x; a.m[1] = ax.y; a.m[2] = ax.z;
+    a.m[3] = ay.x; a.m[4] = ay.y; a.m[5] = ay.z;
+    a.m[6] = az.x; a.m[7] = az.y; a.m[8] = az.z;
     a.t = p;
     return a;
 }
@@ -102,17 +96,13 @@ Vec3 Affine::ApplyVector(Vec3 v) const {
             m[2] * v.x + m[5] * v.y + m[8] * v.z};
 }
 
-Vec3 Affine::Apply(Vec3 p) const {
-    return ApplyVector(p) + t;
-}
+Vec3 Affine::Apply(Vec3 p) const { return ApplyVector(p) + t; }
 
 Affine Affine::operator*(const Affine& o) const {
     Affine r;
     for (int c = 0; c < 3; ++c) {
         Vec3 col = ApplyVector({o.m[c * 3], o.m[c * 3 + 1], o.m[c * 3 + 2]});
-        r.m[c * 3] = col.x;
-        r.m[c * 3 + 1] = col.y;
-        r.m[c * 3 + 2] = col.z;
+        r.m[c * 3] = col.x; r.m[c * 3 + 1] = col.y; r.m[c * 3 + 2] = col.z;
     }
     r.t = Apply(o.t);
     return r;

@@ -18,21 +18,9 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) {
-        x += o.x;
-        y += o.y;
-        return *this;
-    }
-    Vec2& operator-=(Vec2 o) {
-        x -= o.x;
-        y -= o.y;
-        return *this;
-    }
-    Vec2& operator*=(float s) {
-        x *= s;
-        y *= s;
-        return *this;
-    }
+    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
     constexpr bool operator==(const Vec2&) const = default;
     float Length() const { return std::sqrt(x * x + y * y); }
     constexpr float LengthSquared() const { return x * x + y * y; }
@@ -41,21 +29,13 @@ struct Vec2 {
         return l > 1e-6f ? Vec2{x / l, y / l} : Vec2{};
     }
 };
-inline constexpr Vec2 operator*(float s, Vec2 v) {
-    return v * s;
-}
-inline constexpr float Dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
-inline float Distance(Vec2 a, Vec2 b) {
-    return (a - b).Length();
-}
+inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+inline constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
 // Moves from `from` toward `to` by at most `maxStep`, never overshooting.
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 // Signed angle in degrees of the vector, 0 along +x, counter-clockwise positive.
-inline float AngleDegrees(Vec2 v) {
-    return std::atan2(v.y, v.x) * kRad2Deg;
-}
+inline float AngleDegrees(Vec2 v) { return std::atan2(v.y, v.x) * kRad2Deg; }
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
@@ -66,19 +46,12 @@ struct Vec3 {
     constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
-    Vec3& operator+=(Vec3 o) {
-        x += o.x;
-        y += o.y;
-        z += o.z;
-        return *this;
-    }
+    Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
     constexpr bool operator==(const Vec3&) const = default;
     constexpr Vec2 XY() const { return {x, y}; }
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };
-inline constexpr Vec3 Scale(Vec3 a, Vec3 b) {
-    return {a.x * b.x, a.y * b.y, a.z * b.z};
-}
+inline constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 inline constexpr Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
@@ -115,18 +88,10 @@ struct Affine {
     bool Mirrored2D() const { return m[0] * m[4] - m[3] * m[1] < 0; }
 };
 
-inline float Clamp(float v, float lo, float hi) {
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-inline float Clamp01(float v) {
-    return Clamp(v, 0.0f, 1.0f);
-}
-inline float Lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
-    return a + (b - a) * t;
-}
+inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 float MoveTowards(float from, float to, float maxStep);
 // Wraps an angle in degrees into (-180, 180].
 float WrapDegrees(float degrees);

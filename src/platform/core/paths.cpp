@@ -25,9 +25,7 @@ const std::string& AssetDir() {
     return dir;
 }
 
-std::string AssetPath(std::string_view relative) {
-    return AssetDir() + "/" + std::string(relative);
-}
+std::string AssetPath(std::string_view relative) { return AssetDir() + "/" + std::string(relative); }
 
 const std::string& FontDir() {
     static const std::string dir = [] {

@@ -11,9 +11,7 @@ static uint64_t SplitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-static uint64_t Rotl(uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
+static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 void Random::Seed(uint64_t seed) {
     for (auto& s : s_) s = SplitMix(seed);
@@ -37,14 +35,13 @@ int Random::Range(int a, int b) {
     // Rejection keeps every value equally likely.
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t r;
-    do r = Next();
-    while (r >= limit);
+    do r = Next(); while (r >= limit);
     return int(int64_t(a) + int64_t(r % span));
 }
 
 float Random::Range(float a, float b) {
     // 24 random bits over [0, 2^24] inclusive so that both ends can come out.
-    uint64_t r = Next() >> 39;  // 25 bits
+    uint64_t r = Next() >> 39;                     // 25 bits
     double u = double(r % ((1u << 24) + 1)) / double(1u << 24);
     return float(a + (b - a) * u);
 }

@@ -9,18 +9,10 @@ std::string JsonEscape(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char buf[8];
@@ -43,9 +35,7 @@ void RunReport::SetRaw(std::string_view key, std::string json) {
     fields_.emplace_back(std::string(key), std::move(json));
 }
 
-void RunReport::Set(std::string_view key, int64_t value) {
-    SetRaw(key, std::to_string(value));
-}
+void RunReport::Set(std::string_view key, int64_t value) { SetRaw(key, std::to_string(value)); }
 
 void RunReport::Set(std::string_view key, double value) {
     if (!std::isfinite(value)) return SetRaw(key, "null");
@@ -54,13 +44,9 @@ void RunReport::Set(std::string_view key, double value) {
     SetRaw(key, buf);
 }
 
-void RunReport::Set(std::string_view key, std::string_view text) {
-    SetRaw(key, "\"" + JsonEscape(text) + "\"");
-}
+void RunReport::Set(std::string_view key, std::string_view text) { SetRaw(key, "\"" + JsonEscape(text) + "\""); }
 
-void RunReport::SetBool(std::string_view key, bool value) {
-    SetRaw(key, value ? "true" : "false");
-}
+void RunReport::SetBool(std::string_view key, bool value) { SetRaw(key, value ? "true" : "false"); }
 
 std::string RunReport::Get(std::string_view key) const {
     for (auto& [k, v] : fields_)

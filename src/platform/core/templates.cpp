@@ -2,9 +2,7 @@
 
 namespace hf {
 
-void TemplateRegistry::Register(std::string name, Builder builder) {
-    builders_[std::move(name)] = std::move(builder);
-}
+void TemplateRegistry::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
 
 const TemplateRegistry::Builder* TemplateRegistry::Find(std::string_view name) const {
     auto it = builders_.find(name);

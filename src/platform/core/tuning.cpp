@@ -1,11 +1,10 @@
 #include "platform/core/tuning.h"
 
-#include <toml++/toml.h>
-
 #include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
+#include <toml++/toml.h>
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -28,10 +27,8 @@ struct Tuning::Impl {
                 size_t i = 0;
                 bool digits = !part.empty();
                 for (char c : part) {
-                    if (c < '0' || c > '9')
-                        digits = false;
-                    else
-                        i = i * 10 + size_t(c - '0');
+                    if (c < '0' || c > '9') digits = false;
+                    else i = i * 10 + size_t(c - '0');
                 }
                 at = digits ? a->get(i) : nullptr;
             } else {
@@ -95,12 +92,9 @@ void ReportRejected(const std::string& file, std::string_view key, const toml::n
     std::string id = file + "#" + std::string(key);
     if (!reported.insert(id).second) return;
     std::ostringstream value;
-    if (auto* t = n.as_table())
-        value << "a table";
-    else if (auto* a = n.as_array())
-        value << "an array";
-    else
-        n.visit([&](auto&& v) { value << v; });
+    if (auto* t = n.as_table()) value << "a table";
+    else if (auto* a = n.as_array()) value << "an array";
+    else n.visit([&](auto&& v) { value << v; });
     Log::Warn("data file ", file, " line ", n.source().begin.line, ": ", key, " = ", value.str(), " ", why,
               "; using the default");
 }
@@ -192,8 +186,6 @@ size_t Tuning::Count(std::string_view key) const {
     return a ? a->size() : 0;
 }
 
-bool Tuning::Has(std::string_view key) const {
-    return impl_->Find(key) != nullptr;
-}
+bool Tuning::Has(std::string_view key) const { return impl_->Find(key) != nullptr; }
 
 }  // namespace hf

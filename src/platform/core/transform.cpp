@@ -7,10 +7,13 @@
 namespace hf {
 
 void Transform::MarkDirty() {
+    // Children are not visited: they notice their parent's version when next asked.
     ++version_;
-    if (dirty_) return;  // children are already dirty too
     dirty_ = true;
-    for (GameObject* c : children_) c->transform.MarkDirty();
+}
+
+uint32_t Transform::Version() const {
+    return parent_ ? version_ + parent_->transform.Version() : version_;
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -31,15 +34,22 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 const Affine& Transform::World() const {
-    if (dirty_) {
-        if (!parent_ && !turnedOrScaled_) {
-            world_.t = localPosition_;
-        } else {
-            Affine local = Affine::Compose(localPosition_, localRotation_, localScale_);
-            world_ = parent_ ? parent_->transform.World() * local : local;
-            // Built from the parent, the matrix is redone whenever this is a root again.
-            turnedOrScaled_ = parent_ != nullptr;
+    if (parent_) {
+        const uint32_t above = parent_->transform.Version();
+        if (dirty_ || above != parentVersion_) {
+            world_ = parent_->transform.World() * Affine::Compose(localPosition_, localRotation_, localScale_);
+            parentVersion_ = above;
+            dirty_ = false;
+            turnedOrScaled_ = true;  // built from the parent: redone in full if this becomes a root
         }
+        return world_;
+    }
+    if (dirty_) {
+        if (turnedOrScaled_)
+            world_ = Affine::Compose(localPosition_, localRotation_, localScale_);
+        else
+            world_.t = localPosition_;  // a root that only moved keeps its matrix
+        turnedOrScaled_ = false;
         dirty_ = false;
     }
     return world_;

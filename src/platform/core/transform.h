@@ -60,7 +60,7 @@ public:
     bool IsChildOf(const GameObject& ancestor) const;
 
     // Rises every time the world placement may have changed; the physics sync compares it.
-    uint32_t Version() const { return version_; }
+    uint32_t Version() const;
 
 private:
     friend class GameObject;
@@ -78,6 +78,7 @@ private:
     // The rotation or scale changed since the world matrix was built: a root that only moved
     // keeps its matrix and takes the new position.
     mutable bool turnedOrScaled_ = false;
+    mutable uint32_t parentVersion_ = 0;  // the parent's Version() the world matrix was built with
     uint32_t version_ = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "platform/physics/worker_pool.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/log.h"
 
 namespace hf {
 
@@ -18,6 +21,12 @@ WorkerPool::~WorkerPool() {
 }
 
 int WorkerPool::DefaultWorkers() {
+    if (const char* set = std::getenv("HF_CROWD_WORKERS"); set && *set) {
+        char* end = nullptr;
+        const long n = std::strtol(set, &end, 10);
+        if (end && *end == 0 && n >= 0 && n <= 64) return int(n);
+        Log::WarnOnce("crowd:workers", "HF_CROWD_WORKERS is a number of threads from 0 to 64, not '", set, "'");
+    }
     const int cores = int(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 0, 7);
 }

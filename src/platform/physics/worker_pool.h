@@ -26,7 +26,8 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // One worker per core beyond the caller's, at most 7 (past that the loops are memory-bound).
+    // One worker per core beyond the caller's, at most 7 (past that the loops are memory-bound);
+    // the environment variable HF_CROWD_WORKERS sets another number (0 for none).
     static int DefaultWorkers();
     int Workers() const { return int(threads_.size()); }
 

@@ -6,11 +6,14 @@
 #include "menus/menu_navigator.h"
 #include "menus/post_processing_controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/tuning.h"
 #include "platform/i18n/localized_text.h"
+#include "platform/input/input_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/post_processing.h"
+#include "platform/ui/focus_group.h"
 #include "scenes/menu/menu_pages.h"
 #include "scenes/menu/options_panel.h"
 #include "scenes/ui_kit.h"
@@ -65,6 +68,24 @@ void ReadPictures(MainMenuController& menu) {
     menu.lastLineOfText = t.Int("hints.lastLineOfText", menu.lastLineOfText, {10, 1000});
 }
 
+// Keys and pad on the menu: the focus runs over the page on show and the top bar; back returns
+// from the other pages to the heroes.
+void AddMenuFocus(GameObject& top, GameObject& pages, MenuNavigator& navigator) {
+    auto& focus = top.Add<FocusGroup>();
+    focus.roots = {&pages, &top};
+    focus.onBack = ui::Call(navigator, [](MenuNavigator& n) {
+        if (n.current != MenuNavigator::Heroes) n.ShowPage(MenuNavigator::Heroes);
+    });
+}
+
+// A desktop's way out of the game (a phone leaves a game its own way).
+void BuildQuitButton(GameObject& top) {
+    if (!DesktopPlatform()) return;
+    ui::MenuButton(top, "QuitButton", {0, 0}, {130, 60}, {220, 84}, "2", 36, "exits").onClick.AddListener([] {
+        Engine::Get().RequestQuit();
+    });
+}
+
 }  // namespace
 
 namespace menu {
@@ -103,6 +124,8 @@ void BuildMainMenu(Scene& s) {
     navigator.pages[MenuNavigator::Upgrades] = &menu::BuildUpgradePage(pages, menu);
     navigator.pages[MenuNavigator::Levels] = &menu::BuildLevelPage(pages, menu, navigator, loading);
     menu::BuildTopBar(top, menu, navigator, options);
+    BuildQuitButton(top);
+    AddMenuFocus(top, pages, navigator);
 }
 
 }  // namespace hf

@@ -3,6 +3,7 @@
 #include "menus/options_script.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/ui/focus_group.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "scenes/ui_kit.h"
@@ -81,6 +82,11 @@ GameObject& BuildOptionsPanel(GameObject& canvas) {
     close.onClick.AddListener([panel] {
         if (panel) panel->SetActive(false);
     });
+    auto& focus = root.Add<FocusGroup>();
+    focus.first = &music;
+    focus.onBack = [panel] {
+        if (panel) panel->SetActive(false);
+    };
     root.SetActive(false);
     return root;
 }

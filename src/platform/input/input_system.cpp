@@ -194,16 +194,18 @@ void InputSystem::PollInput() {
 }
 
 void InputSystem::UpdatePad() {
-    // Scripted presses last one frame, as the keyboard's do.
+    // Scripted presses last one frame, as the keyboard's do, and count as a press each time.
     for (PadButton b : padReleaseNext_) padHeldNow_[size_t(b)] = false;
     padReleaseNext_.clear();
+    std::array<bool, size_t(PadButton::Count)> scripted{};
     for (PadButton b : padQueued_) {
         padHeldNow_[size_t(b)] = true;
+        scripted[size_t(b)] = true;
         padReleaseNext_.push_back(b);
     }
     padQueued_.clear();
     for (size_t i = 0; i < pad_.held.size(); ++i) {
-        pad_.down[i] = padHeldNow_[i] && !pad_.held[i];
+        pad_.down[i] = scripted[i] || (padHeldNow_[i] && !pad_.held[i]);
         pad_.held[i] = padHeldNow_[i];
     }
     if (pad_.Down(PadButton::Start)) pauseQueued_ = true;

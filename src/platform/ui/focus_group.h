@@ -31,7 +31,7 @@ public:
     Handle<Selectable> first;               // focused when the group is shown; empty: the first control
     std::vector<Handle<Selectable>> numbered;
     std::function<void()> onBack;  // empty: back does nothing on this screen
-    Color markColor = Color::Bytes(255, 214, 110);
+    Color markColor = Color::Bytes(255, 250, 235);  // pale, apart from the gold of a chosen card
     float markWidth = 6;  // canvas units
     float markGap = 8;    // between the control's edge and the mark
 

@@ -6,11 +6,9 @@
 #include "menus/menu_navigator.h"
 #include "menus/post_processing_controller.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/tuning.h"
 #include "platform/i18n/localized_text.h"
-#include "platform/input/input_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/post_processing.h"
 #include "platform/ui/focus_group.h"
@@ -78,14 +76,6 @@ void AddMenuFocus(GameObject& top, GameObject& pages, MenuNavigator& navigator) 
     });
 }
 
-// A desktop's way out of the game (a phone leaves a game its own way).
-void BuildQuitButton(GameObject& top) {
-    if (!DesktopPlatform()) return;
-    ui::MenuButton(top, "QuitButton", {0, 0}, {130, 60}, {220, 84}, "2", 36, "exits").onClick.AddListener([] {
-        Engine::Get().RequestQuit();
-    });
-}
-
 }  // namespace
 
 namespace menu {
@@ -124,7 +114,6 @@ void BuildMainMenu(Scene& s) {
     navigator.pages[MenuNavigator::Upgrades] = &menu::BuildUpgradePage(pages, menu);
     navigator.pages[MenuNavigator::Levels] = &menu::BuildLevelPage(pages, menu, navigator, loading);
     menu::BuildTopBar(top, menu, navigator, options);
-    BuildQuitButton(top);
     AddMenuFocus(top, pages, navigator);
 }
 

@@ -147,13 +147,35 @@ TEST_F(RunKeysTest, TheOffersOpenAtADeathComeBackPausedAfterTheAdvertRevive) {
     Wait(3.05f);
     ASSERT_TRUE(Shown(end->reviveScreen));
     Press(Key::Enter);  // Revive, the advert having loaded
-    Step(2);
-    Wait(4.2f);
+    bool pauseSeen = false;
+    for (int frame = 0; frame < 220; ++frame) {
+        if (frame % 20 == 0) engine.keyboard.Press(Key::Escape);
+        Step();
+        pauseSeen = pauseSeen || PauseScreenShown();
+    }
+    EXPECT_FALSE(pauseSeen) << "no pause screen, and no continue, while the hero stands up";
     EXPECT_FALSE(health->dead);
     EXPECT_TRUE(record->OfferScreenOpen());
     EXPECT_EQ(record->buttonIds, offered) << "the same offers";
     EXPECT_EQ(engine.time.timeScale, 0);
     EXPECT_FALSE(PauseScreenShown());
+}
+
+TEST_F(RunKeysTest, AChestOpeningAtADeathComesBackAndStillGivesItsReward) {
+    StartLevel(3);  // Artaz: the free revive
+    record->OpenChest();
+    Wait(1);  // half open
+    health->Die();
+    Step();
+    EXPECT_FALSE(record->ChestScreenOpen());
+    Wait(7.2f);
+    ASSERT_FALSE(health->dead);
+    EXPECT_TRUE(record->ChestScreenOpen());
+    EXPECT_EQ(engine.time.timeScale, 0);
+    EXPECT_TRUE(record->acceptButton->interactable) << "its draw went on meanwhile";
+    Press(Key::Enter);
+    EXPECT_FALSE(record->ChestScreenOpen());
+    EXPECT_EQ(engine.time.timeScale, 1);
 }
 
 TEST_F(RunKeysTest, ArtazsFreeReviveShowsNoPauseScreenAndNothingResumesItEarly) {

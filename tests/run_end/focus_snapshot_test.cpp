@@ -8,6 +8,7 @@
 
 #include "app/game_app.h"
 #include "app/presentation.h"
+#include "menus/menu_navigator.h"
 #include "platform/core/engine.h"
 #include "platform/i18n/localization.h"
 #include "platform/input/keyboard.h"
@@ -55,6 +56,14 @@ TEST(FocusSnapshot, WritesTheFocusOnEveryScreen) {
     press(Key::Down);
     shot("options");
     press(Key::Escape);
+    MenuNavigator& pages = *engine.ActiveScene().Find("MainMenu")->Get<MenuNavigator>();
+    pages.ShowPage(MenuNavigator::Upgrades);
+    press(Key::Down);
+    press(Key::Right);
+    shot("menu_upgrades");
+    pages.ShowPage(MenuNavigator::Levels);
+    press(Key::Down);
+    shot("menu_levels");
 
     engine.Settings().SetInt("SelectedHero", 1);
     engine.LoadSceneNow(1);
@@ -89,6 +98,13 @@ TEST(FocusSnapshot, WritesTheFocusOnEveryScreen) {
     step(200);
     press(Key::Down);
     shot("defeat");
+    press(Key::Enter);  // Main menu, behind the house advert
+    step(20);
+    press(Key::Down);
+    shot("advert");
+    step(300);
+    press(Key::Down);
+    shot("advert_closable");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // back, and which of several open screens listens.
 #include "platform/ui/focus_group.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -213,6 +214,28 @@ TEST_F(FocusTest, TheStickAndTheDpadStepAndRepeatWhileHeld) {
     input->SetGamepadStick({0, -0.8f});
     Step();
     EXPECT_EQ(FocusName(focus), "E") << "down from C, F being disabled";
+}
+
+TEST_F(FocusTest, APadsButtonEventsArriveAsPresses) {
+    FocusGroup& focus = Grid();
+    focus.first = buttons[1];
+    Step();
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    input->HandleEvent(e);
+    Step();
+    EXPECT_TRUE(input->Pad().Held(PadButton::A));
+    Step();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"B"})) << "held is one press";
+    e.type = SDL_CONTROLLERBUTTONUP;
+    input->HandleEvent(e);
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    input->HandleEvent(e);
+    Step();
+    EXPECT_FALSE(input->Pad().Held(PadButton::A));
+    EXPECT_TRUE(input->PausePressed()) << "Start is the pause key";
 }
 
 TEST_F(FocusTest, ATouchHidesTheMarkUntilTheKeysAreUsedAgain) {

@@ -30,7 +30,13 @@ TEST(FocusSnapshot, WritesTheFocusOnEveryScreen) {
     std::string error;
     ASSERT_TRUE(InstallDesktop(engine, options, &error)) << error;
     SetUpGame(engine, options);
-    if (const char* lang = std::getenv("HF_SCREENS_LANG")) Localization::Get()->SetLanguage(std::string(lang));
+    if (const char* lang = std::getenv("HF_SCREENS_LANG")) {
+        // The menu sets the saved language as it opens, so the choice is saved too.
+        Localization& loc = *Localization::Get();
+        for (size_t i = 0; i < loc.Languages().size(); ++i)
+            if (loc.Languages()[i].code == lang) engine.Settings().SetInt("LanguageID", int(i) + 1);
+        loc.SetLanguage(std::string(lang));
+    }
     auto step = [&engine](int frames) {
         for (int i = 0; i < frames; ++i) engine.Frame(0.02f);
     };

@@ -33,7 +33,7 @@ GameObject& BuildPauseScreen(GameObject& canvas) {
 
     // Ends the run as a defeat would, through the tally, so the gold found so far is kept.
     ui::TextButton(
-        menu, "LeaveRunButton", {0.5f, 0.5f}, {260, -210}, {380, 104}, "exits", "1",
+        menu, "LeaveRunButton", {0.5f, 0.5f}, {260, -210}, {460, 104}, "exits", "1",
         [] {
             if (EndGameController::Instance) EndGameController::Instance->LeaveRun();
         },

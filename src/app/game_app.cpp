@@ -20,6 +20,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/net/install_net.h"
 #include "platform/physics/install_physics.h"
 #include "platform/render/renderer.h"
 #include "progression/level_up_upgrade_script.h"
@@ -55,6 +56,14 @@ void SetUpGame(Engine& engine, const Options& options) {
     InstallPhysics(engine);
     InstallAudio(engine, options.headless);
     if (options.bot) engine.AddModule(std::make_unique<AutoplayerModule>(options.careless));
+    // Tests may have given the engine a room service of their own (the in-memory one).
+    if (!engine.FindModule<NetService>()) {
+        NetSettings net;
+        std::string error;
+        if (!options.server.empty() && !ParseServerAddress(options.server, net.host, net.port, &error))
+            Log::Error("--server: ", error, "; hosting rooms in this game instead");
+        InstallNet(engine, net);
+    }
     RegisterGameScenes(engine, SceneOptions{options.headless, options.startMinute});
 }
 

@@ -12,6 +12,8 @@
 #include "scenes/hero_templates.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/multiplayer/lobby_scene.h"
+#include "scenes/multiplayer/mp_templates.h"
 #include "scenes/run/run_screens.h"
 #include "scenes/weapons/weapon_list.h"
 
@@ -25,7 +27,10 @@ void RegisterGameScenes(Engine& engine, const SceneOptions& options) {
     RegisterPropTemplates(engine);
     RegisterWeaponTemplates(engine);
     RegisterRunTemplates(engine);
+    RegisterMultiplayerTemplates(engine);
     engine.RegisterScene(0, "MainMenu", BuildMainMenu);
+    engine.RegisterScene(4, "Match", BuildMatch);
+    engine.RegisterScene(5, "MultiplayerLobby", BuildLobby);
     for (int level = 1; level <= 3; ++level)
         engine.RegisterScene(level, "Level" + std::to_string(level), [level, minute = options.startMinute](Scene& s) {
             BuildLevel(s, level);

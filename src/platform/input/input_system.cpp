@@ -119,6 +119,7 @@ void InputSystem::PollInput() {
                 return std::clamp(SDL_GameControllerGetAxis(gamepad_, a) / 32767.0f, -1.0f, 1.0f);
             };
             gamepadStick_ = {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)};
+            aimStick_ = {axis(SDL_CONTROLLER_AXIS_RIGHTX), -axis(SDL_CONTROLLER_AXIS_RIGHTY)};
         }
     }
     for (const PointerEvent& e : pending_) Apply(e);
@@ -207,6 +208,7 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
                 SDL_GameControllerClose(gamepad_);
                 gamepad_ = nullptr;
                 gamepadStick_ = {};
+                aimStick_ = {};
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:

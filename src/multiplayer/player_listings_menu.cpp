@@ -245,3 +245,9 @@ void PlayerListingsMenu::OnRequestRefused(int request, int, const std::string&) 
 }
 
 }  // namespace hf
+
+namespace hf {
+void PlayerListingsMenu::FirstInitialize(RoomsCanvases& canvases) {
+    roomsCanvases = &canvases;
+}
+}  // namespace hf

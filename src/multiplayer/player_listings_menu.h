@@ -45,7 +45,7 @@ public:
     float rowHeight = 104;
     float rowWidth = 760;
 
-    void FirstInitialize(RoomsCanvases& canvases) { roomsCanvases = &canvases; }
+    void FirstInitialize(RoomsCanvases& canvases);
 
     void SetReadyUp(bool state);
     void AddPlayerListing(const NetPlayer& player);

@@ -91,3 +91,9 @@ void RoomListingsMenu::OnJoinRoomFailed(int code, const std::string& message) {
 }
 
 }  // namespace hf
+
+namespace hf {
+void RoomListingsMenu::FirstInitialize(RoomsCanvases& canvases) {
+    roomsCanvases = &canvases;
+}
+}  // namespace hf

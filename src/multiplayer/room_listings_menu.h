@@ -34,7 +34,7 @@ public:
     float rowHeight = 96;
     float rowWidth = 860;
 
-    void FirstInitialize(RoomsCanvases& canvases) { roomsCanvases = &canvases; }
+    void FirstInitialize(RoomsCanvases& canvases);
     // Shows line `line` of the lobby's table under the list.
     void ShowFailure(const char* line);
 

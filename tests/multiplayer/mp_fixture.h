@@ -11,7 +11,10 @@
 
 #include "app/game_app.h"
 #include "app/presentation.h"
+#include "multiplayer/mp_char_movement.h"
+#include "multiplayer/mp_char_stats.h"
 #include "multiplayer/mp_ids.h"
+#include "platform/net/network_view.h"
 #include "multiplayer/player_listing.h"
 #include "multiplayer/player_listings_menu.h"
 #include "platform/core/engine.h"
@@ -101,6 +104,49 @@ protected:
         PeerSets(p, {{mp::kSelectedTeam, team}, {mp::kSelectedHero, hero}});
         p->Call(mp::kReadyCall, {PlayerArg{p->LocalId()}, true});
         Frames(2);
+    }
+
+    // From the room, as master, into the match: the local player in `team` with `hero`, every
+    // peer given ready with its own hero in the other team.
+    void StartMatch(int hero, int team, const std::vector<std::pair<Peer*, int>>& others) {
+        CreateRoom();
+        for (auto& [p, h] : others) {
+            PeerJoins(*p);
+            PeerReady(*p, h, 3 - team);
+        }
+        Roster()->ChangeTeam(team);
+        Roster()->OnClick_SelectHero(hero);
+        Roster()->OnClick_ReadyUp();
+        Frames(2);
+        Tap(std::string(kControls) + "StartButton");
+        ASSERT_TRUE(Until([&] { return engine.ActiveSceneIndex() == mp::kMatchScene && LocalHero(); }));
+        Frames(2);
+    }
+    // This client's own hero in the match.
+    GameObject* LocalHero() {
+        for (NetworkView* v : engine.ActiveScene().FindComponents<NetworkView>())
+            if (v->IsMine() && v->Object().Get<MpCharMovement>()) return &v->Object();
+        return nullptr;
+    }
+    // The local copy of a network object a peer owns, made from `templateName`.
+    GameObject* CopyOf(Peer& p, const std::string& templateName) {
+        for (NetworkView* v : engine.ActiveScene().FindComponents<NetworkView>())
+            if (v->owner == p->LocalId() && v->templateName == templateName) return &v->Object();
+        return nullptr;
+    }
+    // A peer's game makes its hero, as its spawner and movement would: the team and number
+    // published, the hero created at `at`.
+    GameObject* PeerSpawns(Peer& p, const std::string& templateName, Vec2 at, int team, int hero) {
+        p->SetLocalProperties({{mp::kJoinedTeam, team}, {mp::kSelectedHeroInGame, hero}});
+        p->CreateObject(templateName, {at.x, at.y, 0});
+        Until([&] { return CopyOf(p, templateName) != nullptr; });
+        Frames(2);
+        return CopyOf(p, templateName);
+    }
+    ObjectId PeerObjectId(Peer& p, const std::string& templateName) {
+        for (auto& [id, o] : p->Room()->objects)
+            if (o.templateName == templateName && o.creator == p->LocalId()) return id;
+        return 0;
     }
 
     GameObject& Object(const std::string& path) {

@@ -115,6 +115,7 @@ void BuildDovizaz(GameObject& hero) {
     auto& damage = hit.Add<ColliderDamageScript>();
     damage.damage = t.Float("dovizaz.damage", damage.damage, {0, 1000});
     damage.mpCharMove = &move;
+    box.SetEnabled(false);  // on only during a swing's strike frames
     d.hitBox = &box;
 
     GameObject& arc = s.CreateObject("SwingArc", &hero);

@@ -1,6 +1,5 @@
 #include "multiplayer/artaz_axe.h"
 
-#include "multiplayer/artaz_control.h"
 #include "multiplayer/mp_char_movement.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -86,7 +85,7 @@ void ArtazAxe::Release() {
             ShowStabbedAxe(hero->Object(), false);
         }
     if (isMine)
-        if (ArtazControl* thrower = artazControl.Get()) thrower->ThrowHookEnd();
+        if (auto* thrower = dynamic_cast<HookThrower*>(artazControl.Get())) thrower->ThrowHookEnd();
 }
 
 void ArtazAxe::OnDestroy() {

@@ -10,11 +10,17 @@
 
 namespace hf {
 
-class ArtazControl;
 class GameObject;
 class LineRenderer;
 class MpCharMovement;
 class SpriteRenderer;
+
+// Whoever threw a hook hears when its throw is over (Artaz's control).
+class HookThrower {
+public:
+    virtual ~HookThrower() = default;
+    virtual void ThrowHookEnd() = 0;
+};
 
 class ArtazAxe : public Component {
 public:
@@ -28,7 +34,7 @@ public:
     bool charHooked = false;
     Handle<GameObject> hookedCharTransform;
     Handle<MpCharMovement> targetMpChar;
-    Handle<ArtazControl> artazControl;
+    Handle<Component> artazControl;  // the thrower, a HookThrower
     bool isMine = false;
     Handle<LineRenderer> chain;  // from the hook back to where it was thrown
 

@@ -4,6 +4,7 @@
 // hero of the other team and drags it back to where it was thrown from.
 #include <string>
 
+#include "multiplayer/artaz_axe.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
@@ -15,7 +16,7 @@ class GameObject;
 class Joystick;
 class MpCharMovement;
 
-class ArtazControl : public Component {
+class ArtazControl : public Component, public HookThrower {
 public:
     Handle<Joystick> hookJoystick;
     Handle<Animator> anim;
@@ -35,7 +36,7 @@ public:
 
     bool IsMine() const;
     void ThrowHook();
-    void ThrowHookEnd();
+    void ThrowHookEnd() override;
     // Animation events.
     void CanThrowAxe();
     void InstantiateThrowingAxe();

@@ -4,7 +4,6 @@
 
 #include "multiplayer/mp_ids.h"
 #include "multiplayer/player_listing.h"
-#include "multiplayer/rooms_canvases.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -208,9 +207,7 @@ void PlayerListingsMenu::OnPlayerLeftRoom(const NetPlayer& otherPlayer) {
 
 void PlayerListingsMenu::OnMasterClientSwitched(const NetPlayer&) {
     SetAllHeroButtons(true);
-    if (RoomsCanvases* r = roomsCanvases.Get())
-        if (CurrentRoomCanvas* c = r->GetCurrentRoomCanvas())
-            if (LeaveRoomMenu* leave = c->GetLeaveRoomMenu()) leave->OnClick_LeaveRoom();
+    if (leaveRoom) leaveRoom();
 }
 
 void PlayerListingsMenu::OnPlayerPropertiesUpdate(const NetPlayer& target, const PropertyTable& changed) {
@@ -246,8 +243,3 @@ void PlayerListingsMenu::OnRequestRefused(int request, int, const std::string&) 
 
 }  // namespace hf
 
-namespace hf {
-void PlayerListingsMenu::FirstInitialize(RoomsCanvases& canvases) {
-    roomsCanvases = &canvases;
-}
-}  // namespace hf

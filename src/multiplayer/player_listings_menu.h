@@ -7,6 +7,7 @@
 // vanishes frees its place and hero at once, a repeated report counts once), hero and team
 // values out of range are ignored, and a ready call only ever changes its sender's row. The
 // service decides the team places; a change it refuses puts the roster back as it stands.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@ namespace hf {
 class Button;
 class GameObject;
 class PlayerListing;
-class RoomsCanvases;
 class Text;
 
 class PlayerListingsMenu : public Component, public NetCallbacks {
@@ -28,7 +28,7 @@ public:
     std::string playerListing = "Lobby/PlayerListing";  // the row template
     Handle<Text> readyUpText;
     std::vector<Handle<PlayerListing>> listings;
-    Handle<RoomsCanvases> roomsCanvases;
+    std::function<void()> leaveRoom;  // LeaveRoomMenu.OnClick_LeaveRoom, from the wiring
     bool ready = false;
     Handle<Button> readyButton;
     PropertyTable myCustomProperties;
@@ -45,7 +45,6 @@ public:
     float rowHeight = 104;
     float rowWidth = 760;
 
-    void FirstInitialize(RoomsCanvases& canvases);
 
     void SetReadyUp(bool state);
     void AddPlayerListing(const NetPlayer& player);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "multiplayer/rooms_canvases.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -68,8 +67,7 @@ void RoomListingsMenu::Arrange() {
 
 void RoomListingsMenu::OnJoinedRoom() {
     if (LocalizedText* t = failureText.Get()) t->Object().SetActive(false);
-    if (RoomsCanvases* r = roomsCanvases.Get())
-        if (CurrentRoomCanvas* c = r->GetCurrentRoomCanvas()) c->Show();
+    if (showCurrentRoom) showCurrentRoom();
     if (GameObject* parent = content.Get())
         for (GameObject* child : parent->transform.Children()) GetScene().Destroy(*child);
     listings.clear();
@@ -92,8 +90,3 @@ void RoomListingsMenu::OnJoinRoomFailed(int code, const std::string& message) {
 
 }  // namespace hf
 
-namespace hf {
-void RoomListingsMenu::FirstInitialize(RoomsCanvases& canvases) {
-    roomsCanvases = &canvases;
-}
-}  // namespace hf

@@ -1,6 +1,7 @@
 #pragma once
 // The lobby's room list: one row per open room, added and removed as the service reports; a
 // press on a row joins that room. A join that fails says so under the list and in the log.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@ namespace hf {
 
 class GameObject;
 class LocalizedText;
-class RoomsCanvases;
 class Text;
 
 class RoomListing : public Component {
@@ -29,12 +29,11 @@ public:
     Handle<GameObject> content;
     std::string roomListing = "Lobby/RoomListing";  // the row template
     std::vector<Handle<RoomListing>> listings;
-    Handle<RoomsCanvases> roomsCanvases;
+    std::function<void()> showCurrentRoom;  // the current-room panel's Show, from the wiring
     Handle<LocalizedText> failureText;  // shows why a join or creation failed
     float rowHeight = 96;
     float rowWidth = 860;
 
-    void FirstInitialize(RoomsCanvases& canvases);
     // Shows line `line` of the lobby's table under the list.
     void ShowFailure(const char* line);
 

@@ -17,12 +17,20 @@ void RoomsCanvases::OnCreate() {
 void CreateOrJoinRoomCanvas::FirstInitialize(RoomsCanvases& canvases) {
     roomsCanvases = &canvases;
     if (CreateRoomMenu* m = createRoomMenu.Get()) m->FirstInitialize(canvases);
-    if (RoomListingsMenu* m = roomListingsMenu.Get()) m->FirstInitialize(canvases);
+    if (RoomListingsMenu* m = roomListingsMenu.Get())
+        m->showCurrentRoom = [r = Handle<RoomsCanvases>(canvases)] {
+            if (r)
+                if (CurrentRoomCanvas* c = r->GetCurrentRoomCanvas()) c->Show();
+        };
 }
 
 void CurrentRoomCanvas::FirstInitialize(RoomsCanvases& canvases) {
     roomsCanvases = &canvases;
-    if (PlayerListingsMenu* m = playerListingsMenu.Get()) m->FirstInitialize(canvases);
+    if (PlayerListingsMenu* m = playerListingsMenu.Get())
+        m->leaveRoom = [c = Handle<CurrentRoomCanvas>(*this)] {
+            if (c)
+                if (LeaveRoomMenu* leave = c->GetLeaveRoomMenu()) leave->OnClick_LeaveRoom();
+        };
     if (LeaveRoomMenu* m = leaveRoomMenu.Get()) m->FirstInitialize(canvases);
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/autoplayer.h"
 #include "app/frame_stats.h"
+#include "app/mp_autopilot.h"
 #include "app/presentation.h"
 #include "enemies/enemy_movement.h"
 #include "hero/char_health.h"
@@ -63,6 +64,14 @@ void SetUpGame(Engine& engine, const Options& options) {
         if (!options.server.empty() && !ParseServerAddress(options.server, net.host, net.port, &error))
             Log::Error("--server: ", error, "; hosting rooms in this game instead");
         InstallNet(engine, net);
+    }
+    if (!options.mpAuto.empty()) {
+        MpAutoSpec spec;
+        std::string error;
+        if (ParseMpAuto(options.mpAuto, spec, &error))
+            engine.AddModule(std::make_unique<MpAutopilot>(spec));
+        else
+            Log::Error(error);
     }
     RegisterGameScenes(engine, SceneOptions{options.headless, options.startMinute});
 }

@@ -58,7 +58,8 @@ void Backdrop(Scene& s) {
 
 Button& ColouredButton(GameObject& parent, const char* name, Vec2 pos, Vec2 size, const char* line, Color tint) {
     Button& b = MenuButton(parent, name, {0.5f, 1}, pos, size, line, 40, "lobby");
-    b.normalColor = tint;
+    // A flat face in the team's own colour, so the two teams read apart at a glance.
+    if (Image* face = b.Object().Get<Image>()) face->sprite.clear(), face->color = tint;
     if (GameObject* label = b.Object().Child("Label")) label->Get<Text>()->color = Color::White();
     if (GameObject* label = b.Object().Child("Label")) label->Get<Text>()->outlineWidth = 3;
     return b;
@@ -147,8 +148,6 @@ void BuildCurrentRoom(GameObject& root, CurrentRoomCanvas& panel) {
         b.onClick.AddListener(Call(menuComp, [id](PlayerListingsMenu& m) { m.OnClick_SelectHero(id); }));
         menuComp.characterSelectButtons.emplace_back(&b);
     }
-    Text& picked = ui::Label(c, "Picked", {0.5f, 1}, {0, -525}, {820, 44}, "", 28);
-    picked.color = menu::kBody;
 
     Button& lock = MenuButton(c, "ReadyButton", {0.5f, 1}, {-200, -620}, {380, 110}, "16", 40, "lobby");
     lock.onClick.AddListener(Call(menuComp, [](PlayerListingsMenu& m) { m.OnClick_ReadyUp(); }));

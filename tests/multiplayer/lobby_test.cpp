@@ -279,3 +279,23 @@ TEST_F(MpTest, LeavingARoomClearsTheChoicesBeforeGoing) {
 
 }  // namespace
 }  // namespace hf::test
+
+namespace hf::test {
+namespace {
+
+TEST_F(MpTest, TheMainMenuOpensTheLobbyAndTheLobbyGoesBack) {
+    engine.LoadSceneNow(mp::kMenuScene);
+    Frames(2);
+    Tap("Top/MultiplayerButton");
+    ASSERT_TRUE(Until([&] { return engine.ActiveSceneIndex() == mp::kLobbyScene; }, 10));
+    ASSERT_TRUE(Until([&] { return net->IsConnected() && net->InLobby(); }));
+    EXPECT_EQ(Object("Lobby/TopBar/Title").Get<Text>()->text, "Multiplayer");
+    Tap("Lobby/TopBar/BackButton");
+    ASSERT_TRUE(Until([&] { return engine.ActiveSceneIndex() == mp::kMenuScene; }, 10));
+    // Back again: still connected, straight into the lobby.
+    Tap("Top/MultiplayerButton");
+    ASSERT_TRUE(Until([&] { return engine.ActiveSceneIndex() == mp::kLobbyScene && net->InLobby(); }, 30));
+}
+
+}  // namespace
+}  // namespace hf::test

@@ -84,7 +84,7 @@ void BuildTopBar(GameObject& canvas, MainMenuController& menu, MenuNavigator& na
     LanguageChooser(bar);
 
     // The team match: its lobby is a scene of its own.
-    Button& multiplayer = MenuButton(canvas, "MultiplayerButton", {0, 0}, {200, 70}, {340, 96}, "4", 38, "lobby");
+    Button& multiplayer = MenuButton(canvas, "MultiplayerButton", {1, 0}, {-150, 62}, {236, 76}, "4", 30, "lobby");
     multiplayer.onClick.AddListener([] { Engine::Get().LoadScene(kLobbySceneIndex); });
 }
 

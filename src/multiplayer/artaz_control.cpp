@@ -9,8 +9,8 @@
 #include "platform/core/scene.h"
 #include "platform/net/net_service.h"
 #include "platform/net/network_view.h"
-#include "platform/render/animator.h"
 #include "platform/render/animation_events.h"
+#include "platform/render/animator.h"
 #include "platform/ui/joystick.h"
 
 namespace hf {
@@ -96,8 +96,7 @@ void ArtazControl::InstantiateThrowingAxe() {
     const std::string* name = team == 1 ? &hookTeam1 : team == 2 ? &hookTeam2 : nullptr;
     GameObject* point = spawnPoint.Get();
     GameObject* hook = nullptr;
-    if (name && point)
-        hook = Net().Instantiate(*name, point->transform.Position(), Quat::Euler(0, 0, hookAngle));
+    if (name && point) hook = Net().Instantiate(*name, point->transform.Position(), Quat::Euler(0, 0, hookAngle));
     ArtazAxe* axe = hook ? hook->Get<ArtazAxe>() : nullptr;
     if (!axe) {
         // Without a hook nothing would ever end the throw.

@@ -32,9 +32,9 @@ public:
     int team = 0;
     float forceMultiplier = 6;
     PropertyTable myCustomProperties;
-    Handle<Collider> hitBox;         // the sword's reach, on during a swing's strike frames
-    Handle<GameObject> swingArc;     // the swing's smear
-    bool strikeRequested = false;    // the on-screen button asks here
+    Handle<Collider> hitBox;       // the sword's reach, on during a swing's strike frames
+    Handle<GameObject> swingArc;   // the swing's smear
+    bool strikeRequested = false;  // the on-screen button asks here
 
     bool IsMine() const;
     void IsAttacking(bool isItTrue);

@@ -70,7 +70,8 @@ const GameSettings* MasterManager::Settings() {
     return m ? &m->_gameSettings : nullptr;
 }
 
-GameObject* MasterManager::NetworkInstantiate(std::string_view templateName, Vec2 position, const Quat& rotation) const {
+GameObject* MasterManager::NetworkInstantiate(std::string_view templateName, Vec2 position,
+                                              const Quat& rotation) const {
     for (const NetworkedTemplate& t : networkedTemplates) {
         if (t.templateName != templateName) continue;
         if (t.templatePath.empty()) {
@@ -90,8 +91,8 @@ MasterManager& MasterManager::Game() {
                 NetworkedTemplate::FromAsset(name, std::string("Game/Resources/") + name + ".dat"));
         };
         for (const mp::MpHero& h : mp::kMpHeroes) add(h.templateName);
-        for (const char* attack : {"Attacks/ArtazHookTeam1", "Attacks/ArtazHookTeam2", "Attacks/MiraArrowTeam1",
-                                   "Attacks/MiraArrowTeam2"})
+        for (const char* attack :
+             {"Attacks/ArtazHookTeam1", "Attacks/ArtazHookTeam2", "Attacks/MiraArrowTeam1", "Attacks/MiraArrowTeam2"})
             add(attack);
         return true;
     }();

@@ -17,7 +17,7 @@ public:
     std::vector<std::string> heroes;  // the networked hero of number n at element n − 1
     Handle<GameObject> spawnedHero;
     int heroId = 0;
-    std::vector<std::string> heroCanvases;  // the control canvas of hero n at element n − 1
+    std::vector<std::string> heroCanvases;   // the control canvas of hero n at element n − 1
     Handle<GameObject> leftTeamSpawnPoint;   // team 1
     Handle<GameObject> rightTeamSpawnPoint;  // team 2
     Handle<FollowCamera> cam;

@@ -15,10 +15,9 @@
 namespace hf {
 
 namespace {
-const bool registered = AnimationEvents::Register("fullDraw", &MiraControl::fullDraw) &&
-                        AnimationEvents::Register("shoot", &Bow::shoot) &&
-                        AnimationEvents::Register("attackEnd", &Bow::attackEnd) &&
-                        AnimationEvents::Register("fullDraw", &Bow::fullDraw);
+const bool registered =
+    AnimationEvents::Register("fullDraw", &MiraControl::fullDraw) && AnimationEvents::Register("shoot", &Bow::shoot) &&
+    AnimationEvents::Register("attackEnd", &Bow::attackEnd) && AnimationEvents::Register("fullDraw", &Bow::fullDraw);
 }
 
 bool MiraControl::IsMine() const {

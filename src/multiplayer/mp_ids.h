@@ -46,9 +46,15 @@ inline constexpr std::array<MpHero, kHeroCount> kMpHeroes{{
     {5, "Arakin", "ArakinMP", "Heroes/Arakin", "hero/arakin"},
 }};
 
-inline bool ValidHero(int32_t n) { return n >= 1 && n <= kHeroCount; }
-inline bool ValidTeam(int32_t t) { return t == 1 || t == 2; }
+inline bool ValidHero(int32_t n) {
+    return n >= 1 && n <= kHeroCount;
+}
+inline bool ValidTeam(int32_t t) {
+    return t == 1 || t == 2;
+}
 // The hero of number n, or nullptr for any value out of range (peers' values included).
-inline const MpHero* HeroByNumber(int32_t n) { return ValidHero(n) ? &kMpHeroes[size_t(n - 1)] : nullptr; }
+inline const MpHero* HeroByNumber(int32_t n) {
+    return ValidHero(n) ? &kMpHeroes[size_t(n - 1)] : nullptr;
+}
 
 }  // namespace hf::mp

@@ -242,4 +242,3 @@ void PlayerListingsMenu::OnRequestRefused(int request, int, const std::string&) 
 }
 
 }  // namespace hf
-

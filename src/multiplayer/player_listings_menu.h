@@ -39,12 +39,11 @@ public:
     int team2PlayerCount = 0;
     int myTeam = 0;
     Handle<Button> team1Button, team2Button;
-    Handle<Button> startButton;     // shown to the master only
+    Handle<Button> startButton;                   // shown to the master only
     Handle<Text> team1CountText, team2CountText;  // "n/3"
     std::string lockedLabel = "Locked", lockHeroLabel = "Lock Hero";
     float rowHeight = 104;
     float rowWidth = 760;
-
 
     void SetReadyUp(bool state);
     void AddPlayerListing(const NetPlayer& player);

@@ -63,6 +63,7 @@ void RoomListingsMenu::Arrange() {
     for (size_t i = 0; i < listings.size(); ++i)
         if (RectTransform* rt = listings[i]->Object().Get<RectTransform>())
             rt->Place({0.5f, 1}, {0, -rowHeight * (float(i) + 0.5f)}, {rowWidth, rowHeight - 8});
+    if (GameObject* hint = emptyHint.Get()) hint->SetActive(listings.empty());
 }
 
 void RoomListingsMenu::OnJoinedRoom() {
@@ -71,6 +72,7 @@ void RoomListingsMenu::OnJoinedRoom() {
     if (GameObject* parent = content.Get())
         for (GameObject* child : parent->transform.Children()) GetScene().Destroy(*child);
     listings.clear();
+    if (GameObject* hint = emptyHint.Get()) hint->SetActive(true);
 }
 
 void RoomListingsMenu::OnJoinRoomFailed(int code, const std::string& message) {
@@ -89,4 +91,3 @@ void RoomListingsMenu::OnJoinRoomFailed(int code, const std::string& message) {
 }
 
 }  // namespace hf
-

@@ -30,7 +30,8 @@ public:
     std::string roomListing = "Lobby/RoomListing";  // the row template
     std::vector<Handle<RoomListing>> listings;
     std::function<void()> showCurrentRoom;  // the current-room panel's Show, from the wiring
-    Handle<LocalizedText> failureText;  // shows why a join or creation failed
+    Handle<LocalizedText> failureText;      // shows why a join or creation failed
+    Handle<GameObject> emptyHint;           // shown while there is no room to list
     float rowHeight = 96;
     float rowWidth = 860;
 

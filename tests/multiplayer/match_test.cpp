@@ -256,11 +256,14 @@ TEST_F(MpTest, AFoesHookTakesOverTheCaughtHeroAndLetsGoIfItsThrowerLeaves) {
     b->CreateObject("Attacks/ArtazHookTeam2", {-9, 0.8f, 0});
     ASSERT_TRUE(Until([&] { return move.charStunned; }, 60));
     ObjectId hook = 0;
-    ASSERT_TRUE(Until([&] {
-        for (auto& [id, o] : b->Room()->objects)
-            if (o.templateName == "Attacks/ArtazHookTeam2" && o.owner == net->LocalId()) hook = id;
-        return hook != 0;
-    }, 30)) << "the caught hero's client owns the hook";
+    ASSERT_TRUE(Until(
+        [&] {
+            for (auto& [id, o] : b->Room()->objects)
+                if (o.templateName == "Attacks/ArtazHookTeam2" && o.owner == net->LocalId()) hook = id;
+            return hook != 0;
+        },
+        30))
+        << "the caught hero's client owns the hook";
     Frames(3);
     EXPECT_LT(me.Position2D().x, -6.2f) << "its own client moves it with the hook";
     // Its thrower goes before the hook is back: the hero is let go.

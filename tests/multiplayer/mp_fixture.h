@@ -14,7 +14,6 @@
 #include "multiplayer/mp_char_movement.h"
 #include "multiplayer/mp_char_stats.h"
 #include "multiplayer/mp_ids.h"
-#include "platform/net/network_view.h"
 #include "multiplayer/player_listing.h"
 #include "multiplayer/player_listings_menu.h"
 #include "platform/core/engine.h"
@@ -24,12 +23,13 @@
 #include "platform/input/input_system.h"
 #include "platform/net/install_net.h"
 #include "platform/net/memory_room_network.h"
+#include "platform/net/network_view.h"
 #include "platform/render/screen.h"
 #include "platform/render/view.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
-#include "platform/ui/text.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "tests/net/net_test_support.h"
 
 namespace hf::test {
@@ -174,7 +174,9 @@ protected:
     static constexpr const char* kControls = "Lobby/Panels/CurrentRoom/ControlsPanel/";
     PlayerListingsMenu* Roster() { return engine.ActiveScene().FindComponent<PlayerListingsMenu>(); }
     PlayerListing* RowOf(PlayerId id) { return Roster() ? Roster()->Row(id) : nullptr; }
-    bool HeroButtonOn(int hero) { return ButtonAt(std::string(kControls) + "Hero" + std::to_string(hero)).interactable; }
+    bool HeroButtonOn(int hero) {
+        return ButtonAt(std::string(kControls) + "Hero" + std::to_string(hero)).interactable;
+    }
     bool TeamButtonOn(int team) {
         return ButtonAt(std::string(kControls) + "Team" + std::to_string(team) + "Button").interactable;
     }

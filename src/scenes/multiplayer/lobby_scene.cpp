@@ -78,8 +78,8 @@ void BuildCreateOrJoin(GameObject& canvas, CreateOrJoinRoomCanvas& panel) {
     fieldText.color = Color::Bytes(20, 20, 30);
     fieldText.outlineWidth = 0;
     fieldText.bold = false;
-    Text& placeholder = Caption(fieldObj, "Placeholder", {0.5f, 0.5f}, {0, 0}, {560, 90}, "lobby", "6", 36,
-                                TextAlign::Left);
+    Text& placeholder =
+        Caption(fieldObj, "Placeholder", {0.5f, 0.5f}, {0, 0}, {560, 90}, "lobby", "6", 36, TextAlign::Left);
     placeholder.color = Color::Bytes(120, 120, 130);
     placeholder.outlineWidth = 0;
     placeholder.bold = false;
@@ -96,10 +96,12 @@ void BuildCreateOrJoin(GameObject& canvas, CreateOrJoinRoomCanvas& panel) {
 
     Image& rooms = Panel(root, "RoomsPanel", {0.5f, 0.5f}, {420, -40}, {940, 760});
     Caption(rooms.Object(), "Title", {0.5f, 1}, {0, -60}, {880, 70}, "lobby", "8", 44).color = menu::kGold;
-    Caption(rooms.Object(), "Empty", {0.5f, 0.5f}, {0, 0}, {800, 80}, "lobby", "9", 30).color = menu::kDim;
+    Text& empty = Caption(rooms.Object(), "Empty", {0.5f, 0.5f}, {0, 0}, {800, 80}, "lobby", "9", 30);
+    empty.color = menu::kDim;
     GameObject& content = ui::Box(rooms.Object(), "Content", {0.5f, 1}, {0, -390}, {880, 560});
     auto& list = rooms.Object().Add<RoomListingsMenu>();
     list.content = &content;
+    list.emptyHint = &empty.Object();
     Text& failure = Caption(rooms.Object(), "Failure", {0.5f, 0}, {0, 50}, {880, 60}, "lobby", "13", 32);
     failure.color = Color::Bytes(255, 120, 110);
     failure.Object().SetActive(false);

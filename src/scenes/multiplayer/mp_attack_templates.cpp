@@ -2,8 +2,8 @@
 // straight along its own turn toward a point ahead of it.
 #include <string>
 
-#include "multiplayer/artaz_axe.h"
 #include "multiplayer/arrow_script.h"
+#include "multiplayer/artaz_axe.h"
 #include "platform/core/engine.h"
 #include "platform/core/tuning.h"
 #include "platform/physics/circle_collider_2d.h"

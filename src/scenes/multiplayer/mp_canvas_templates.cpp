@@ -25,8 +25,8 @@ Canvas& ControlCanvas(GameObject& root) {
 GameObject& AimStick(GameObject& canvas) {
     GameObject& zone = ui::Box(canvas, "AimJoystick", {1, 0}, {-250, 250}, {420, 420});
     Joystick& stick = zone.Add<Joystick>();
-    stick.floating = false;             // fixed in place, pulled back like a bow string
-    stick.acceptDesktopInput = false;   // the mouse and right stick aim on a desktop
+    stick.floating = false;            // fixed in place, pulled back like a bow string
+    stick.acceptDesktopInput = false;  // the mouse and right stick aim on a desktop
     Image& base = ui::Picture(zone, "Base", {0.5f, 0.5f}, {0, 0}, {300, 300}, "mp/aim_base", Color(1, 1, 1, 0.7f));
     Image& knob = ui::Picture(base.Object(), "Knob", {0.5f, 0.5f}, {0, 0}, {130, 130}, "mp/aim_knob");
     stick.background = base.Object().Get<RectTransform>();

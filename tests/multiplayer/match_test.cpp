@@ -1,10 +1,13 @@
 // The match with several players: the start for everyone, spawning, movement, Dovizaz's combo,
 // Artaz's hook and Mira's bow, damage only across teams, and what a leaver leaves behind.
+#include <cmath>
+
 #include "multiplayer/artaz_control.h"
 #include "multiplayer/dovizaz_control.h"
 #include "multiplayer/mira_control.h"
 #include "platform/input/dev_keys.h"
 #include "platform/render/animator.h"
+#include "platform/render/camera.h"
 #include "tests/multiplayer/mp_fixture.h"
 
 namespace hf::test {
@@ -380,6 +383,50 @@ TEST_F(MpTest, APlayerOrTheMasterLeavingMidMatchLeavesTheOthersPlaying) {
     // Back to the menu from the match.
     Tap("MatchCanvas/LeaveButton");
     ASSERT_TRUE(Until([&] { return engine.ActiveSceneIndex() == mp::kMenuScene && !net->InRoom(); }, 30));
+}
+
+}  // namespace
+}  // namespace hf::test
+
+namespace hf::test {
+namespace {
+
+TEST_F(MpTest, OnADesktopTheMouseAimsTowardThePointerAndArtazsToggleShowsTheStick) {
+    Peer& a = AddPeer("A");
+    StartMatch(4, 1, {{&a, 3}});
+    GameObject& me = *LocalHero();
+    auto& artaz = *me.Get<ArtazControl>();
+    // The aim stick waits behind the hook button on a touch screen.
+    EXPECT_FALSE(Shown("ArtazControls/AimJoystick"));
+    Tap("ArtazControls/HookButton");
+    EXPECT_TRUE(Shown("ArtazControls/AimJoystick"));
+    EXPECT_FALSE(Shown("ArtazControls/HookButton"));
+
+    // The mouse held on the field up and to the right of the hero: the stick reads as pulled the
+    // other way, so the throw goes toward the pointer.
+    Frames(60);  // the follow camera settles on the hero
+    Camera* cam = Camera::Main();
+    ASSERT_NE(cam, nullptr);
+    Vec2 at = cam->WorldToScreenPoint(me.Position2D() + Vec2{3, 3});
+    InputSystem::Get()->PointerDown(kMousePointer, at);
+    Frames(2);
+    Vec2 aim = artaz.AimValue();
+    EXPECT_NEAR(aim.x, -0.707f, 0.05f);
+    EXPECT_NEAR(aim.y, -0.707f, 0.05f);
+    EXPECT_FALSE(me.Get<MpCharMovement>()->canControl) << "aiming";
+    EXPECT_NEAR(std::cos(artaz.hookAngle * kDeg2Rad), 0.707f, 0.05f) << "thrown up and to the right";
+    EXPECT_NEAR(std::sin(artaz.hookAngle * kDeg2Rad), 0.707f, 0.05f);
+    InputSystem::Get()->PointerUp(kMousePointer);
+    Frames(2);
+    // A press on a control is not an aim.
+    Rect r = CanvasRectOf(Object("MatchCanvas/LeaveButton"));
+    View view;
+    view.screenSize = Screen::Size();
+    InputSystem::Get()->PointerDown(kMousePointer, view.CanvasToScreen({r.x + 5, r.y + 5}));
+    Frames(2);
+    EXPECT_EQ(artaz.AimValue().LengthSquared(), 0);
+    InputSystem::Get()->PointerUp(kMousePointer);
+    Frames(2);
 }
 
 }  // namespace

@@ -29,8 +29,11 @@ void ArtazAxe::PhysicsTick(float t) {
     if (turnBack) {
         Vec2 at = MoveTowards(Position2D(), startPoint, speed * t);
         GetTransform().SetPosition({at.x, at.y, 0});
-        if (charHooked && Owned(Object()))
-            if (GameObject* hero = hookedCharTransform.Get()) hero->transform.SetPosition({at.x - 1, at.y, 0});
+        // The caught hero goes along on the client that owns the hook, and on its own client even
+        // before the hook's ownership has come across: only the hero's own poses reach the others.
+        MpCharMovement* caught = targetMpChar.Get();
+        if (charHooked && caught && (Owned(Object()) || caught->IsMine()))
+            caught->GetTransform().SetPosition({at.x - 1, at.y, 0});
         if ((at - startPoint).Length() < 0.2f) {
             Release();
             GetScene().Destroy(Object());

@@ -6,6 +6,7 @@
 
 #include "app/game_app.h"
 #include "app/presentation.h"
+#include "multiplayer/artaz_axe.h"
 #include "multiplayer/dovizaz_control.h"
 #include "multiplayer/mp_char_movement.h"
 #include "multiplayer/mp_ids.h"
@@ -125,6 +126,25 @@ TEST(MatchUnderFaults, LobbyToAFightThroughALossyRelay) {
             if (!m->IsMine() && m->team == 2 && m->Object().tag == "MiraMP") return true;
         return false;
     }));
+
+    // The rival's hook catches the local hero: this client asks for the hook, drags its own hero
+    // along with it, and lets it go when the hook is home.
+    GameObject* me = nullptr;
+    for (auto* m : engine.ActiveScene().FindComponents<MpCharMovement>())
+        if (m->IsMine()) me = &m->Object();
+    ASSERT_NE(me, nullptr);
+    Vec2 at = me->Position2D();
+    rival->CreateObject("Attacks/ArtazHookTeam2", {at.x - 3, at.y + 0.8f, 0});
+    auto& move = *me->Get<MpCharMovement>();
+    ASSERT_TRUE(until([&] { return move.charStunned; }));
+    ASSERT_TRUE(until([&] { return rival.Count(K::OwnerChanged) >= 1; }));
+    EXPECT_EQ(rival.Last(K::OwnerChanged)->object.owner, net.LocalId());
+    ASSERT_TRUE(until([&] { return !move.charStunned; }));
+    EXPECT_FALSE(me->Child("StabbedAxe")->ActiveSelf());
+    EXPECT_LT(me->Position2D().x, at.x - 0.5f) << "dragged toward where the hook came from";
+    // However late the ownership came, the hook ends for everyone.
+    ASSERT_TRUE(until([&] { return rival.Count(K::ObjectDestroyed) >= 1; }));
+    EXPECT_LT(me->Position2D().x, at.x - 1) << "dragged toward where the hook came from";
     Log::SetQuiet(false);
 }
 

@@ -295,6 +295,10 @@ void NetService::Dispatch(const NetEvent& e) {
                 v->owner = e.object.owner;
                 v->sentOnce_ = false;
                 Each([&](NetCallbacks& l) { l.OnOwnerChanged(*v, e.previousOwner); });
+            } else if (e.object.owner == LocalId() && !unloading_) {
+                // Given an object whose copy here is already gone (a hook that came home while
+                // the ownership was on its way): as its owner, end it for everyone.
+                client_->DestroyObject(e.object.id);
             }
             break;
         case K::Transform:

@@ -162,6 +162,10 @@ void PlayerListingsMenu::OnClick_StartGame() {
 }
 
 void PlayerListingsMenu::Tick(float) {
+    int shown = ready ? lockedHero : selectedHero;
+    for (size_t i = 0; i < heroMarks.size(); ++i)
+        if (GameObject* mark = heroMarks[i].Get(); mark && mark->ActiveSelf() != (int(i) + 1 == shown))
+            mark->SetActive(int(i) + 1 == shown);
     NetService& net = Net();
     Button* start = startButton.Get();
     if (!start) return;

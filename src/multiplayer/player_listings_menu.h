@@ -35,6 +35,7 @@ public:
     int selectedHero = 0;
     int lockedHero = 0;
     std::vector<Handle<Button>> characterSelectButtons;  // hero n at element n − 1
+    std::vector<Handle<GameObject>> heroMarks;           // the frame around the picked hero
     int team1PlayerCount = 0;
     int team2PlayerCount = 0;
     int myTeam = 0;

@@ -171,6 +171,8 @@ TEST_F(MpTest, HeroChoiceLockAndReadyCallsChangeOnlyTheirSender) {
     // The local player picks Mira; A locks Mira first: the unlocked pick is cleared.
     Tap(std::string(kControls) + "Hero3");
     EXPECT_EQ(roster.selectedHero, 3);
+    EXPECT_TRUE(Shown(std::string(kControls) + "Hero3/Picked"));
+    EXPECT_FALSE(Shown(std::string(kControls) + "Hero1/Picked"));
     EXPECT_TRUE(ButtonAt(std::string(kControls) + "ReadyButton").interactable);
     PeerReady(a, 3, 1);
     EXPECT_EQ(roster.selectedHero, 0);

@@ -141,6 +141,9 @@ void BuildCurrentRoom(GameObject& root, CurrentRoomCanvas& panel) {
         std::string name = "Hero" + std::to_string(h.number);
         float x = -328 + 164 * float(h.number - 1);
         GameObject& card = ui::Box(c, name.c_str(), {0.5f, 1}, {x, -400}, {150, 190});
+        Image& mark = ui::Picture(card, "Picked", {0.5f, 0.5f}, {0, 0}, {166, 206}, "", menu::kGold);
+        mark.Object().SetActive(false);
+        menuComp.heroMarks.emplace_back(&mark.Object());
         Image& frame = menu::Slot(card, "Frame", {0.5f, 0.5f}, {0, 0}, {150, 190});
         ui::Picture(card, "Portrait", {0.5f, 0.5f}, {0, 18}, {100, 120}, std::string(h.sprite) + "/idle");
         ui::Label(card, "Name", {0.5f, 0}, {0, 22}, {150, 36}, h.name, 24);

@@ -25,7 +25,7 @@ void TestConnect::OnStart() {
     // Back from a match or the menu: the connection outlives the scenes.
     if (net.IsConnected()) {
         if (!net.InLobby()) net.JoinLobby();
-        Show("2");
+        Show(net.InRoom() ? "29" : "2");
         return;
     }
     Log::Info("Connecting to server...");
@@ -49,6 +49,14 @@ void TestConnect::OnConnectedToMaster() {
 }
 
 void TestConnect::OnJoinedLobby() {
+    Show("2");
+}
+
+void TestConnect::OnJoinedRoom() {
+    Show("29");
+}
+
+void TestConnect::OnLeftRoom() {
     Show("2");
 }
 

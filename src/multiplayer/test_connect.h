@@ -21,6 +21,8 @@ public:
     void OnConnectedToMaster() override;
     void OnDisconnected(DisconnectCause cause) override;
     void OnJoinedLobby() override;
+    void OnJoinedRoom() override;
+    void OnLeftRoom() override;
     void Tick(float dt) override;
 
 private:

@@ -42,15 +42,38 @@ def read_sprite(path, name):
     return frames
 
 
+def sword(cv, hx, hy, deg, length=11):
+    """A blade from the hand at (hx, hy) at `deg` degrees (0 ahead, 90 up)."""
+    a = math.radians(deg)
+    dx, dy = math.cos(a), -math.sin(a)
+    for i in range(1, length + 1):
+        x, y = round(hx + dx * i), round(hy + dy * i)
+        cv.set(x, y, STEEL[0] if i < length else "ffffff")
+        # the blade's darker flat, on the side away from the light
+        cv.set(round(hx + dx * i - dy), round(hy + dy * i + dx), STEEL[1])
+
+
 def dovizaz_attack():
-    """Twelve 28x24 frames: per swing a wind-up, the strike (leaning in), the
-    follow-through and the recovery. Pivot at the feet, as the body's."""
+    """Twelve 36x24 frames: per swing a wind-up, the strike (leaning in), the
+    follow-through and the recovery, the sword swung through each (down, up,
+    then a wide sweep). Pivot at the feet, as the body's."""
     body = read_sprite(os.path.join(ROOT, "hero", "dovizaz.sprite"), "hero/dovizaz/idle")[0]
+    # The body without the sword it holds upright: the blade's columns above the hand.
+    bare = body.copy()
+    for y in range(0, 12):
+        for x in range(15, 20):
+            bare.set(x, y, None)
+    swings = [(110, 10, -35, 60), (-60, 20, 75, 60), (150, 0, -70, 60)]
     frames = []
     for swing in range(3):
-        for lean in (-1, 2 + (swing == 2), 1, 0):
-            cv = Canvas(28, 24)
-            cv.blit(body, 4 + lean, 0)
+        for step, lean in enumerate((-1, 2 + (swing == 2), 1, 0)):
+            cv = Canvas(36, 24)  # room ahead for the blade at full reach
+            cv.blit(bare, 4 + lean, 0)
+            hand = (4 + lean + 16, 12)
+            blade = Canvas(36, 24)
+            sword(blade, hand[0], hand[1], swings[swing][step])
+            cv.blit(blade.outlined(K), 0, 0)
+            cv.blit(bare.crop(15, 12, 5, 2), 4 + lean + 15, 12)  # the hand stays over the grip
             if lean >= 2:  # the cloak trails behind the lunge
                 for y in range(10, 16):
                     if cv.get(4 + lean, y):

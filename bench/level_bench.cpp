@@ -1,5 +1,5 @@
 // Cost of one live frame of a real level under a full horde: level 2 at tier 19, the hero with
-// its sword and HUD standing in a crowd of N live enemies of the late tiers' kinds (commanders,
+// its sword (or an evolved arsenal) and HUD standing in a crowd of N live enemies of the late tiers' kinds (commanders,
 // assassins and cyclopes among them), kept at N as the run goes on. Every timed frame runs at
 // time scale 1 (the hero never levels and no chest drops, so no offer screen pauses the game)
 // and builds the draw list as a windowed frame does before drawing it.
@@ -25,11 +25,13 @@
 #include "enemies/enemy_movement.h"
 #include "enemies/spawner.h"
 #include "hero/char_health.h"
+#include "hero/game_ids.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/renderer.h"
+#include "progression/weapon_controller.h"
 
 namespace hf {
 namespace {
@@ -127,10 +129,26 @@ struct Positions {
     }
 };
 
-void BM_LevelFrame(benchmark::State& state) {
+// Which weapons the hero carries in a timed frame.
+enum class Arsenal { Sword, SwordAndFirstThreeEvolved, AllEvolved };
+
+// Takes each weapon of the arsenal through every level to its evolved form, as offers and chests
+// would over a run (the sword is Dovizaz's start and stays as it is unless all are asked for).
+void Arm(GameObject& hero, Arsenal arsenal) {
+    if (arsenal == Arsenal::Sword) return;
+    for (WeaponController* w : hero.GetAll<WeaponController>()) {
+        const bool firstThree = w->weaponId == ids::kChainedAxes || w->weaponId == ids::kFireStaff ||
+                                w->weaponId == ids::kBow;
+        if (arsenal == Arsenal::SwordAndFirstThreeEvolved && !firstThree) continue;
+        for (int i = 0; i < 8 && !w->isEvolved; ++i) w->Upgrade();
+    }
+}
+
+void LevelFrame(benchmark::State& state, Arsenal arsenal) {
     Log::SetQuiet(true);
     {
         Level level(1, kMinuteOfTier19);
+        Arm(*level.hero, arsenal);
         Scene& scene = level.engine.ActiveScene();
         std::vector<std::string> kinds = LateKinds(*level.spawner);
         const int wanted = int(state.range(0));
@@ -171,7 +189,18 @@ void BM_LevelFrame(benchmark::State& state) {
     }
     Log::SetQuiet(false);
 }
+
+void BM_LevelFrame(benchmark::State& state) { LevelFrame(state, Arsenal::Sword); }
+// The same frame with the bow, the chained axes and the fire staff evolved beside the sword.
+void BM_LevelFrameFirstThreeEvolved(benchmark::State& state) {
+    LevelFrame(state, Arsenal::SwordAndFirstThreeEvolved);
+}
+// Every weapon of the game evolved (the ring, heart and globe at their last level).
+void BM_LevelFrameAllEvolved(benchmark::State& state) { LevelFrame(state, Arsenal::AllEvolved); }
+
 // A fixed number of frames per repetition, so the warm-up runs once per repetition.
+BENCHMARK(BM_LevelFrameFirstThreeEvolved)->Arg(1000)->Iterations(120)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LevelFrameAllEvolved)->Arg(1000)->Iterations(120)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LevelFrame)
     ->Arg(250)
     ->Arg(1000)

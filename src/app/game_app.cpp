@@ -11,6 +11,7 @@
 
 #include "app/autoplayer.h"
 #include "app/frame_stats.h"
+#include "app/mp_autopilot.h"
 #include "app/presentation.h"
 #include "enemies/enemy_movement.h"
 #include "hero/char_health.h"
@@ -60,11 +61,23 @@ void SetUpGame(Engine& engine, const Options& options) {
     InstallPhysics(engine);
     InstallAudio(engine, options.headless, {saved::MusicVolume.name, saved::SFXVolume.name});
     if (options.bot) engine.AddModule(std::make_unique<AutoplayerModule>(options.careless));
-    // The room service: --server's address, or rooms hosted in this game (started only when
-    // the lobby connects). The address was checked with the options.
-    NetSettings net;
-    if (!options.server.empty()) ParseServerAddress(options.server, net.host, net.port, nullptr);
-    InstallNet(engine, net);
+    // The room service: --server's address (checked with the options), or rooms hosted in this
+    // game, started only when the lobby connects. Tests may have given the engine a room service of their own (the in-memory one).
+    if (!engine.FindModule<NetService>()) {
+        NetSettings net;
+        std::string error;
+        if (!options.server.empty() && !ParseServerAddress(options.server, net.host, net.port, &error))
+            Log::Error("--server: ", error, "; hosting rooms in this game instead");
+        InstallNet(engine, net);
+    }
+    if (!options.mpAuto.empty()) {
+        MpAutoSpec spec;
+        std::string error;
+        if (ParseMpAuto(options.mpAuto, spec, &error))
+            engine.AddModule(std::make_unique<MpAutopilot>(spec));
+        else
+            Log::Error(error);
+    }
     RegisterGameScenes(engine, SceneOptions{options.headless, options.startMinute});
 }
 

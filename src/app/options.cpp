@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/mp_autopilot.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -27,7 +29,7 @@ std::string Shown(float v) {
 std::string UsageText() {
     return "usage: hordefall [options]\n"
            "  --headless          run without window or sound and print a JSON summary\n"
-           "  --scene N           start in scene N (0 menu, 1-3 levels)\n"
+           "  --scene N           start in scene N (0 menu, 1-3 levels, 4 the match, 5 the multiplayer lobby)\n"
            "  --seconds S         seconds of game to run, 0 to 86400 (headless default 10; a window stays open\n"
            "                      without it)\n"
            "  --fixed-dt D        frame time in seconds for every frame, 0.0001 to 1 (headless default 1/60);\n"
@@ -43,6 +45,10 @@ std::string UsageText() {
            "  --minute M          development: start a level with its clock at minute M (0-20), its tier and\n"
            "                      mini-bosses as they would stand then\n"
            "  --server HOST:PORT  the room service for multiplayer (default: host rooms in this game)\n"
+           "  --mp-auto ROOM,TEAM,HERO[,START]\n"
+           "                      development: opens the multiplayer lobby, joins (or creates) room ROOM, takes\n"
+           "                      team TEAM (1-2) and hero HERO (1-5), locks it and fights by itself; with START\n"
+           "                      (2-6) it starts the match once that many members are in and ready\n"
            "  --help              show this text\n";
 }
 
@@ -95,6 +101,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             uint16_t port = 0;
             if (!value(o.server) || !ParseServerAddress(o.server, host, port, &why))
                 return {std::nullopt, "--server needs HOST:PORT, e.g. 192.168.1.20:27750" + (why.empty() ? "" : " (" + why + ")")};
+        } else if (a == "--mp-auto") {
+            MpAutoSpec spec;
+            std::string why;
+            if (!value(o.mpAuto) || !ParseMpAuto(o.mpAuto, spec, &why)) return {std::nullopt, why.empty() ? "--mp-auto needs ROOM,TEAM,HERO[,START]" : why};
+            if (!o.sceneGiven) o.scene = 5;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file name"};
         } else {

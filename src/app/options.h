@@ -33,6 +33,7 @@ struct Options {
     int hero = 0;           // 0: keep the stored "SelectedHero"
     int startMinute = 0;    // development: a level starts with its clock at this minute
     std::string server;     // room service as HOST:PORT; empty: host rooms in this game
+    std::string mpAuto;     // development: ROOM,TEAM,HERO[,START] joins and plays a match by itself
 };
 
 struct ParseResult {

@@ -13,6 +13,8 @@
 #include "scenes/hero_templates.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/multiplayer/lobby_scene.h"
+#include "scenes/multiplayer/mp_templates.h"
 #include "scenes/run/run_screens.h"
 #include "scenes/weapons/weapon_list.h"
 
@@ -36,7 +38,10 @@ void RegisterGameScenes(Engine& engine, const SceneOptions& options) {
             s.CreateObject("Screenshot").Add<ScreenshotScript>();
         };
     };
+    RegisterMultiplayerTemplates(engine);
     engine.RegisterScene(0, "MainMenu", scene(BuildMainMenu));
+    engine.RegisterScene(4, "Match", scene(BuildMatch));
+    engine.RegisterScene(5, "MultiplayerLobby", scene(BuildLobby));
     for (int level = 1; level <= 3; ++level)
         engine.RegisterScene(level, "Level" + std::to_string(level), scene([level, minuteLeft](Scene& s) {
                                  BuildLevel(s, level);

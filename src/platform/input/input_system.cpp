@@ -158,6 +158,7 @@ void InputSystem::PollInput() {
                 return std::clamp(SDL_GameControllerGetAxis(gamepad_, a) / 32767.0f, -1.0f, 1.0f);
             };
             gamepadStick_ = {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)};
+            aimStick_ = {axis(SDL_CONTROLLER_AXIS_RIGHTX), -axis(SDL_CONTROLLER_AXIS_RIGHTY)};
         }
     }
     for (const PointerEvent& e : pending_) Apply(e);
@@ -269,6 +270,7 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
                 gamepad_ = nullptr;
                 gamepadStick_ = {};
                 padHeldNow_.fill(false);
+                aimStick_ = {};
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:

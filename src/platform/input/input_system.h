@@ -56,6 +56,9 @@ public:
     Vec2 MoveAxis() const { return moveAxis_; }
     // Tests: a stick value as a gamepad would give it.
     void SetGamepadStick(Vec2 stick) { gamepadStick_ = stick; }
+    // The gamepad's right stick (aiming), dead zone removed, each axis in [-1, 1].
+    Vec2 AimStick() const { return aimStick_.Length() > 0.2f ? aimStick_ : Vec2{}; }
+    void SetGamepadAimStick(Vec2 stick) { aimStick_ = stick; }
     // Esc or the gamepad's Start went down this frame.
     bool PausePressed() const { return pausePressed_; }
     // Takes this frame's pause press, so that one press works one control: the pause button
@@ -100,7 +103,7 @@ private:
     std::vector<Pointer> pointers_;
     std::vector<PointerEvent> pending_;
     float scroll_ = 0, scrollQueued_ = 0;
-    Vec2 moveAxis_, gamepadStick_;
+    Vec2 moveAxis_, gamepadStick_, aimStick_;
     bool pausePressed_ = false, pauseQueued_ = false, pauseTaken_ = false;
     std::string typed_, typedQueued_;
     bool textInput_ = false;

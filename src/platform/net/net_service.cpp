@@ -87,11 +87,19 @@ const NetPlayer& NetService::LocalPlayer() const {
 }
 
 void NetService::SetRoomOpen(bool open) {
-    if (const RoomState* r = CurrentRoom()) client_->SetRoomFlags(open, r->isVisible);
+    const RoomState* r = CurrentRoom();
+    if (!r) return;
+    bool visible = askedFlags_ ? askedFlags_->second : r->isVisible;
+    askedFlags_ = {open, visible};
+    client_->SetRoomFlags(open, visible);
 }
 
 void NetService::SetRoomVisible(bool visible) {
-    if (const RoomState* r = CurrentRoom()) client_->SetRoomFlags(r->isOpen, visible);
+    const RoomState* r = CurrentRoom();
+    if (!r) return;
+    bool open = askedFlags_ ? askedFlags_->first : r->isOpen;
+    askedFlags_ = {open, visible};
+    client_->SetRoomFlags(open, visible);
 }
 
 GameObject* NetService::Instantiate(const std::string& templateName, Vec3 position, Quat rotation) {
@@ -218,6 +226,7 @@ void NetService::Dispatch(const NetEvent& e) {
             break;
         case K::Disconnected:
             if (!e.message.empty()) Log::Warn("room service: ", e.message);
+            askedFlags_.reset();
             views_.clear();
             pendingCreates_.clear();
             Each([&](NetCallbacks& l) { l.OnDisconnected(e.cause); });
@@ -238,11 +247,13 @@ void NetService::Dispatch(const NetEvent& e) {
             Each([&](NetCallbacks& l) { l.OnJoinRoomFailed(e.code, e.message); });
             break;
         case K::JoinedRoom:
+            askedFlags_.reset();
             Each([&](NetCallbacks& l) { l.OnJoinedRoom(); });
             if (const RoomState* r = CurrentRoom(); r && r->level >= 0 && r->level != Engine::Get().ActiveSceneIndex())
                 LoadRoomLevel(r->level);
             break;
         case K::LeftRoom:
+            askedFlags_.reset();
             views_.clear();
             pendingCreates_.clear();
             Each([&](NetCallbacks& l) { l.OnLeftRoom(); });
@@ -261,6 +272,7 @@ void NetService::Dispatch(const NetEvent& e) {
             break;
         case K::RoomFlagsChanged: {
             const RoomState* r = CurrentRoom();
+            if (askedFlags_ && *askedFlags_ == std::pair{r->isOpen, r->isVisible}) askedFlags_.reset();
             Each([&](NetCallbacks& l) { l.OnRoomFlagsChanged(r->isOpen, r->isVisible); });
             break;
         }
@@ -283,6 +295,10 @@ void NetService::Dispatch(const NetEvent& e) {
                 v->owner = e.object.owner;
                 v->sentOnce_ = false;
                 Each([&](NetCallbacks& l) { l.OnOwnerChanged(*v, e.previousOwner); });
+            } else if (e.object.owner == LocalId() && !unloading_) {
+                // Given an object whose copy here is already gone (a hook that came home while
+                // the ownership was on its way): as its owner, end it for everyone.
+                client_->DestroyObject(e.object.id);
             }
             break;
         case K::Transform:
@@ -347,6 +363,7 @@ void NetService::OnObjectDestroyed(const NetEvent& e) {
 
 void NetService::OnRefused(const NetEvent& e) {
     Log::Info("room service refused a request: ", e.message);
+    if (e.request == net::TypeNumber<net::SetRoomFlags>()) askedFlags_.reset();
     if (e.request == net::TypeNumber<net::CreateObject>() && !pendingCreates_.empty()) {
         // The oldest creation still waiting is the one refused.
         if (NetworkView* view = pendingCreates_.front().second.Get()) {

@@ -13,6 +13,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,9 @@ private:
     std::deque<std::pair<uint32_t, Handle<NetworkView>>> pendingCreates_;  // in the order sent
     float sendClock_ = 0;
     mutable NetPlayer offlinePlayer_;
+    // The room flags last asked for, until the service reports them: a second change in the
+    // same frame builds on the first instead of on the flags as they were.
+    std::optional<std::pair<bool, bool>> askedFlags_;
 };
 
 // The engine's NetService; there is one once InstallNet has run.

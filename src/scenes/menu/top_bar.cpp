@@ -6,6 +6,7 @@
 #include "menus/main_menu_controller.h"
 #include "menus/menu_navigator.h"
 #include "menus/set_language.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/i18n/localization.h"
 #include "platform/ui/focus_group.h"
@@ -17,6 +18,7 @@ namespace hf::menu {
 namespace {
 
 constexpr Vec2 kFlag{120, 72};
+constexpr int kLobbySceneIndex = 5;  // the multiplayer lobby
 
 void LanguageChooser(GameObject& bar) {
     auto& chooser = bar.Add<SetLanguage>();
@@ -84,6 +86,10 @@ void BuildTopBar(GameObject& canvas, MainMenuController& menu, MenuNavigator& na
     });
 
     LanguageChooser(bar);
+
+    // The team match: its lobby is a scene of its own.
+    Button& multiplayer = ui::MenuButton(canvas, "MultiplayerButton", {1, 0}, {-150, 62}, {236, 76}, "4", 30, "lobby");
+    multiplayer.onClick.AddListener([] { Engine::Get().LoadScene(kLobbySceneIndex); });
 }
 
 }  // namespace hf::menu

@@ -36,6 +36,8 @@ const NetRegistry& DefaultRegistry() {
             {"SelectedTeam", 0, kTeams, kTeamPlaces}, {"ChangedTeamFrom", 0, kTeams}, {"LastSelectedTeam", 0, kTeams},
             {"JoinedTeam", 0, kTeams, kTeamPlaces},   {"SelectedHero", 0, kHeroes},   {"LastSelectedHero", 0, kHeroes},
             {"SelectedHeroInGame", 0, kHeroes},       {"DovizazIsAttacking", 0, 1},
+            // A networked hero's health in tenths, published by the hero's own client.
+            {"HeroHealth", 0, 100000},
         };
         r.calls = {{"RPC_ChangeReadyState", {ArgType::Player, ArgType::Bool}}};
         r.templates = {

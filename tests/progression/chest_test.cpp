@@ -90,6 +90,17 @@ TEST_F(ChestTest, AnOrdinaryRewardShowsItsNameLevelChangeAndNextLine) {
     EXPECT_EQ(record->itemFromChestImage->sprite, "icons/weapon/1");
 }
 
+TEST_F(ChestTest, TheRewardsNameIsShownOnceNotAgainAtTheHeadOfItsDescription) {
+    StartWith(1, {1});
+    RaiseTo(1, 2);
+    OpenAndReveal();
+    const std::string name = record->chestMenuItemName->Object().Get<Text>()->text;
+    const std::string info = record->chesInfo->Object().Get<Text>()->text;
+    EXPECT_EQ(name, "Sword");
+    EXPECT_FALSE(info.empty());
+    EXPECT_EQ(info.find("Sword"), std::string::npos) << info;
+}
+
 TEST_F(ChestTest, ConditionsOfTheEvolutions) {
     // Dovizaz' axes only with the perfect survivor upgrade.
     StartWith(1, {2, 11});

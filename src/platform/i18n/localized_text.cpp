@@ -8,7 +8,9 @@ namespace hf {
 
 std::string LocalizedText::Resolve() const {
     Localization* loc = Localization::Get();
-    return loc ? loc->Get(table, lineId) : lineId;
+    std::string text = loc ? loc->Get(table, lineId) : lineId;
+    if (size_t cut = text.find('\n'); afterFirstLine && cut != std::string::npos) text.erase(0, cut + 1);
+    return text;
 }
 
 void LocalizedText::SetLine(std::string id) {

@@ -17,6 +17,9 @@ public:
 
     std::string table;
     std::string lineId;
+    // Shows only what follows the line's first line: a description whose first line repeats
+    // the name already shown beside it.
+    bool afterFirstLine = false;
 
     // Sets the line id and shows it.
     void SetLine(std::string id);

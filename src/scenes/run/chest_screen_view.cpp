@@ -58,6 +58,7 @@ void BuildChestScreen(GameObject& canvas, LevelUpUpgradeScript& record) {
     level.color = ui::kDim;
     record.chestMenuItemLevel = &level;
     LocalizedText& info = ui::Line(panel, "ItemInfo", {0.5f, 0}, {0, 188}, {1000, 96}, "upgrades", "1", 32, ui::kText);
+    info.afterFirstLine = true;  // the description's first line is the name, shown above it
     record.chesInfo = &info;
 
     Button& accept = ui::TextButton(panel, "Accept", {0.5f, 0}, {-150, 82}, {420, 110}, "screens", "11",

@@ -3,6 +3,7 @@
 
 #include "hero/char_health.h"
 #include "platform/core/engine.h"
+#include "platform/ui/text.h"
 #include "platform/render/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

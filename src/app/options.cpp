@@ -42,6 +42,7 @@ std::string UsageText() {
            "  --minute M          development: start a level with its clock at minute M (0-20), its tier and\n"
            "                      mini-bosses as they would stand then\n"
            "  --server HOST:PORT  the room service for multiplayer (default: host rooms in this game)\n"
+           "  --window WxH        start the window at W x H pixels (e.g. 2400x1080, 1080x1920), 64 to 16384\n"
            "  --help              show this text\n";
 }
 
@@ -74,8 +75,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--seconds needs a number of seconds from 0 to 86400"};
             o.secondsGiven = true;
         } else if (a == "--fixed-dt") {
-            if (!value(v) || !ParseNumber(v, o.fixedDt) || !std::isfinite(o.fixedDt) || o.fixedDt < float(kMinFixedDt) ||
-                o.fixedDt > kMaxFixedDt)
+            if (!value(v) || !ParseNumber(v, o.fixedDt) || !std::isfinite(o.fixedDt) ||
+                o.fixedDt < float(kMinFixedDt) || o.fixedDt > kMaxFixedDt)
                 return {std::nullopt, "--fixed-dt needs a frame time from 0.0001 to 1 second"};
             o.fixedDtGiven = true;
         } else if (a == "--seed") {
@@ -92,6 +93,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--server") {
             if (!value(o.server) || o.server.rfind(':') == std::string::npos || o.server.rfind(':') == 0)
                 return {std::nullopt, "--server needs HOST:PORT, e.g. 192.168.1.20:27750"};
+        } else if (a == "--window") {
+            size_t x = 0;
+            bool ok = value(v) && (x = v.find('x')) != std::string::npos &&
+                      ParseNumber(v.substr(0, x), o.windowWidth) && ParseNumber(v.substr(x + 1), o.windowHeight);
+            if (!ok || o.windowWidth < 64 || o.windowHeight < 64 || o.windowWidth > 16384 || o.windowHeight > 16384)
+                return {std::nullopt, "--window needs a size WxH, e.g. 1280x720, each side 64 to 16384"};
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file name"};
         } else {

@@ -22,12 +22,19 @@ Rect CanvasRectOf(const GameObject& object) {
     if (const Canvas* c = object.Get<Canvas>()) return c->RootRect();
     if (const RectTransform* r = object.Get<RectTransform>()) return r->CanvasRect();
     if (const GameObject* parent = object.transform.Parent()) return CanvasRectOf(*parent);
-    return {0, 0, kCanvasWidth, kCanvasHeight};
+    Vec2 size = Canvas::ScreenCanvasSize();
+    return {0, 0, size.x, size.y};
 }
 
 Rect RectTransform::ParentRect() const {
     const GameObject* parent = Object().transform.Parent();
-    return parent ? CanvasRectOf(*parent) : Rect{0, 0, kCanvasWidth, kCanvasHeight};
+    Vec2 size = Canvas::ScreenCanvasSize();
+    Rect p = parent ? CanvasRectOf(*parent) : Rect{0, 0, size.x, size.y};
+    if (insideSafeArea) {
+        const Canvas* c = Object().GetInParent<Canvas>();
+        if (!c || c->renderMode == RenderMode::ScreenSpace) p = Canvas::SafeArea(p);
+    }
+    return p;
 }
 
 Rect RectTransform::CanvasRect() const {

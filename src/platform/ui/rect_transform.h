@@ -1,7 +1,7 @@
 #pragma once
-// Where a UI element sits inside its parent's rectangle, in canvas units (the screen canvas is
-// 1920x1080, origin bottom-left, y up). Anchors are fractions of the parent's rectangle; the
-// offsets move the element's lower-left and upper-right corners from their anchors.
+// Where a UI element sits inside its parent's rectangle, in canvas units (the screen canvas
+// covers the window, laid out for 1920x1080, origin bottom-left, y up). Anchors are fractions of the parent's
+// rectangle; the offsets move the element's lower-left and upper-right corners from their anchors.
 //
 //   rt.Place({1, 1}, {-40, -40}, {200, 80});   // 200x80, 40 units in from the top-right corner
 //   rt.Stretch();                              // fills the parent
@@ -15,6 +15,9 @@ public:
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 offsetMin{-50, -50}, offsetMax{50, 50};
     Vec2 pivot{0.5f, 0.5f};  // used by Place()
+    // Lay out inside the parent's safe part (away from a phone's notch and rounded corners);
+    // for the HUD and controls, not for full-screen covers.
+    bool insideSafeArea = false;
 
     // Anchors both corners at `anchor` and gives the element a size, its pivot at `position`
     // from the anchor.

@@ -75,8 +75,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--seconds needs a number of seconds from 0 to 86400"};
             o.secondsGiven = true;
         } else if (a == "--fixed-dt") {
-            if (!value(v) || !ParseNumber(v, o.fixedDt) || !std::isfinite(o.fixedDt) ||
-                o.fixedDt < float(kMinFixedDt) || o.fixedDt > kMaxFixedDt)
+            if (!value(v) || !ParseNumber(v, o.fixedDt) || !std::isfinite(o.fixedDt) || o.fixedDt < float(kMinFixedDt) ||
+                o.fixedDt > kMaxFixedDt)
                 return {std::nullopt, "--fixed-dt needs a frame time from 0.0001 to 1 second"};
             o.fixedDtGiven = true;
         } else if (a == "--seed") {

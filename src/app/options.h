@@ -28,12 +28,15 @@ struct Options {
     std::string dataDir;  // empty: the platform's per-user folder
     std::string screenshot;
     bool devKeys = false;
-    bool bot = false;                       // headless: the autoplayer plays the run
-    bool careless = false;                  // the autoplayer takes the first offer shown
-    int hero = 0;                           // 0: keep the stored "SelectedHero"
-    int startMinute = 0;                    // development: a level starts with its clock at this minute
-    std::string server;                     // room service as HOST:PORT; empty: host rooms in this game
-    int windowWidth = 0, windowHeight = 0;  // the window's starting size; 0: the default
+    bool bot = false;       // headless: the autoplayer plays the run
+    bool careless = false;  // the autoplayer takes the first offer shown
+    int hero = 0;           // 0: keep the stored "SelectedHero"
+    int startMinute = 0;    // development: a level starts with its clock at this minute
+    std::string server;     // room service as HOST:PORT; empty: host rooms in this game
+
+    // The window's starting size in pixels (--window WxH); 0: the default.
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 struct ParseResult {

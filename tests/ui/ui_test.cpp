@@ -296,7 +296,7 @@ TEST_F(UiTest, TheScreenCanvasCoversEveryWindowShape) {
         {{1920, 1080}, {1920, 1080}},                    // the reference
         {{2400, 1080}, {2400, 1080}},                    // a phone held sideways: wider
         {{800, 600}, {1920, 1440}},                      // 4:3: taller
-        {{1080, 1920}, {1280, 1920 / (1080.f / 1280)}},  // portrait: scaled by its width
+        {{1080, 1920}, {1600, 1920 / (1080.f / 1600)}},  // portrait: scaled by its width
         {{1000, 1000}, {1920, 1920}},
     };
     for (const Case& c : cases) {

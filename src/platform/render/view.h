@@ -15,7 +15,7 @@
 namespace hf {
 
 constexpr float kCanvasWidth = 1920, kCanvasHeight = 1080;
-constexpr float kPortraitWidth = 1280;
+constexpr float kPortraitWidth = 1600;
 
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;

@@ -15,6 +15,12 @@ public:
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 offsetMin{-50, -50}, offsetMax{50, 50};
     Vec2 pivot{0.5f, 0.5f};  // used by Place()
+    // Another place while the screen canvas is upright (a phone held in portrait), so a screen
+    // laid out side by side can stack instead; Place() and Stretch() set the usual one.
+    void PlacePortrait(Vec2 anchor, Vec2 position, Vec2 size);
+    void StretchPortrait(float left, float bottom, float right, float top);
+    bool HasPortraitPlace() const { return portrait_.has; }
+
     // Lay out inside the parent's safe part (away from a phone's notch and rounded corners);
     // for the HUD and controls, not for full-screen covers.
     bool insideSafeArea = false;
@@ -31,6 +37,15 @@ public:
     Rect CanvasRect() const;
     // The parent's rectangle (the canvas's for a top element).
     Rect ParentRect() const;
+
+    // Whether screen canvases are upright now (taller than wide).
+    static bool Upright();
+
+private:
+    struct Placement {
+        bool has = false;
+        Vec2 anchorMin, anchorMax, offsetMin, offsetMax;
+    } portrait_;
 };
 
 // The rectangle of any object under a canvas: its RectTransform's, else its parent's.

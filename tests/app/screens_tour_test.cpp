@@ -66,6 +66,7 @@ protected:
 
 TEST_F(ScreensTour, TheMenu) {
     engine_.Settings().SetInt("Gold", 1234);
+    engine_.Settings().SetInt("OpenedLevels", 2);  // level 1 won: its "Completed" badge shows
     engine_.LoadSceneNow(0);
     Step(10);
     Shot("01_menu_heroes");
@@ -74,6 +75,7 @@ TEST_F(ScreensTour, TheMenu) {
     Press("Pages/HeroPage/HeroChoice/Hero3");
     Shot("03_menu_hero_for_sale");
     Press("Top/TopBar/UpgradesTab");
+    Shot("04a_menu_upgrades_hint");
     Press("Pages/UpgradePage/UpgradeChoice/Upgrade3");
     Shot("04_menu_upgrades");
     Press("Top/TopBar/HeroesTab");

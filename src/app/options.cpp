@@ -49,6 +49,7 @@ std::string UsageText() {
            "                      development: opens the multiplayer lobby, joins (or creates) room ROOM, takes\n"
            "                      team TEAM (1-2) and hero HERO (1-5), locks it and fights by itself; with START\n"
            "                      (2-6) it starts the match once that many members are in and ready\n"
+           "  --window WxH        start the window at W x H pixels (e.g. 2400x1080, 1080x1920), 64 to 16384\n"
            "  --help              show this text\n";
 }
 
@@ -106,6 +107,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             std::string why;
             if (!value(o.mpAuto) || !ParseMpAuto(o.mpAuto, spec, &why)) return {std::nullopt, why.empty() ? "--mp-auto needs ROOM,TEAM,HERO[,START]" : why};
             if (!o.sceneGiven) o.scene = 5;
+        } else if (a == "--window") {
+            size_t x = 0;
+            bool ok = value(v) && (x = v.find('x')) != std::string::npos &&
+                      ParseNumber(v.substr(0, x), o.windowWidth) && ParseNumber(v.substr(x + 1), o.windowHeight);
+            if (!ok || o.windowWidth < 64 || o.windowHeight < 64 || o.windowWidth > 16384 || o.windowHeight > 16384)
+                return {std::nullopt, "--window needs a size WxH, e.g. 1280x720, each side 64 to 16384"};
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file name"};
         } else {

@@ -34,6 +34,10 @@ struct Options {
     int startMinute = 0;    // development: a level starts with its clock at this minute
     std::string server;     // room service as HOST:PORT; empty: host rooms in this game
     std::string mpAuto;     // development: ROOM,TEAM,HERO[,START] joins and plays a match by itself
+
+    // The window's starting size in pixels (--window WxH); 0: the default.
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 struct ParseResult {

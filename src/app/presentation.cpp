@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "save/saved_keys.h"
 #include "platform/core/engine.h"
 #include "platform/i18n/localization.h"
 #include "platform/input/dev_keys.h"
 #include "platform/input/input_system.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/ui/ui_system.h"
 #include "save/saved_keys.h"
 
@@ -17,6 +17,11 @@ namespace {
 bool Install(Engine& engine, const Options& options, bool windowed, std::string* error) {
     RendererConfig rc;
     rc.windowed = windowed;
+    if (options.windowWidth > 0) {
+        rc.width = options.windowWidth, rc.height = options.windowHeight;
+        // A headless picture is drawn at the size asked for, like the window would be.
+        if (!windowed) Screen::SetSize({float(rc.width), float(rc.height)});
+    }
     // A headless run builds its frames only when it will save one (tests set their own config).
     rc.buildHeadlessFrames = windowed || !options.screenshot.empty();
     Renderer& renderer = engine.AddModule(std::make_unique<Renderer>(rc));

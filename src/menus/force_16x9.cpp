@@ -14,7 +14,16 @@ Rect Force16x9::ViewportFor(float w, float h) {
 }
 
 void Force16x9::OnCreate() {
-    if (Camera* cam = Object().Get<Camera>()) cam->rect = ViewportFor(float(Screen::Width()), float(Screen::Height()));
+    Fit();
+}
+
+void Force16x9::LateTick(float) {
+    if (Screen::Size() != fittedTo_) Fit();
+}
+
+void Force16x9::Fit() {
+    fittedTo_ = Screen::Size();
+    if (Camera* cam = Object().Get<Camera>()) cam->rect = ViewportFor(fittedTo_.x, fittedTo_.y);
 }
 
 }  // namespace hf

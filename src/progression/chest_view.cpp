@@ -1,12 +1,27 @@
 #include "progression/chest_view.h"
 
 #include "platform/core/game_object.h"
+#include "platform/i18n/localization.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/render/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace hf {
+
+namespace {
+// "Lv. 1 → Lv. 2" in the player's language: line `id` of the chestLevel table with %1 and %2
+// standing for the levels.
+std::string LevelStep(const char* id, int from, int to) {
+    Localization* lang = Localization::Get();
+    std::string s = lang && lang->Has("chestLevel", id) ? lang->Get("chestLevel", id)
+                    : std::string_view(id) == "2"       ? "Lv. %1 → Evolved!"
+                                                        : "Lv. %1 → Lv. %2";
+    for (auto [mark, value] : {std::pair{"%1", from}, std::pair{"%2", to}})
+        if (size_t at = s.find(mark); at != std::string::npos) s.replace(at, 2, std::to_string(value));
+    return s;
+}
+}  // namespace
 
 bool ChestScreenView::ChestScreenOpen() const {
     return chestScreen && chestScreen->ActiveSelf();
@@ -47,12 +62,11 @@ void ChestScreenView::ShowGoldReward() {
 void ChestScreenView::ShowReward(int id, int level, const std::string& evolvedNameLine) {
     if (chesInfo) chesInfo->SetLine(std::to_string(id * 10 + level + 1));
     if (chestMenuItemName) chestMenuItemName->SetLine(std::to_string(id * 10));
-    const std::string from = "Lv. " + std::to_string(level);
     if (level == 6) {
-        if (chestMenuItemLevel) chestMenuItemLevel->SetText(from + " => EVOLVED!");
+        if (chestMenuItemLevel) chestMenuItemLevel->SetText(LevelStep("2", level, level + 1));
         if (chestMenuItemName && !evolvedNameLine.empty()) chestMenuItemName->SetLine(evolvedNameLine);
     } else if (chestMenuItemLevel) {
-        chestMenuItemLevel->SetText(from + " => Lv. " + std::to_string(level + 1));
+        chestMenuItemLevel->SetText(LevelStep("1", level, level + 1));
     }
 }
 

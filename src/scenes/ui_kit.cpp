@@ -108,4 +108,20 @@ void AdvertBadge(GameObject& control) {
     t.color = kText;
 }
 
+void PageOfTwoPanels(GameObject& page, RectTransform& upper, RectTransform& lower) {
+    RectTransform* rect = page.Get<RectTransform>();
+    if (!rect) rect = &page.Add<RectTransform>();
+    rect->Place({0.5f, 0.5f}, {0, 0}, {kCanvasWidth, kCanvasHeight});
+    rect->StretchPortrait(0, 0, 0, kTopBarHeight);
+    constexpr float kGap = 24;
+    const Vec2 a = upper.Size(), b = lower.Size();
+    // The pair centred in the space under the bar.
+    upper.PlacePortrait({0.5f, 0.5f}, {0, (b.y + kGap) / 2}, a);
+    lower.PlacePortrait({0.5f, 0.5f}, {0, -(a.y + kGap) / 2}, b);
+}
+
+void KeepSafe(GameObject& control) {
+    if (RectTransform* r = control.Get<RectTransform>()) r->insideSafeArea = true;
+}
+
 }  // namespace hf::ui

@@ -68,6 +68,15 @@ Button& TextButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, 
 // The small "AD" badge on controls that play a rewarded advert.
 void AdvertBadge(GameObject& control);
 
+// The height of the menu's top bar; the pages lie below it.
+inline constexpr float kTopBarHeight = 130;
+// A menu page of two panels: side by side at their places on the 1920x1080 reference, the page
+// centred in a wider or taller window; on an upright window one above the other, under the
+// top bar.
+void PageOfTwoPanels(GameObject& page, RectTransform& upper, RectTransform& lower);
+// Keeps a HUD control out of a phone's unsafe edges (its notch, its rounded corners).
+void KeepSafe(GameObject& control);
+
 // Calls `f` on `target` from a control, as long as the target still exists.
 template <class T, class F>
 auto Call(T& target, F f) {

@@ -4,6 +4,7 @@
 #include "hero/char_health.h"
 #include "platform/core/engine.h"
 #include "platform/ui/text.h"
+#include "platform/i18n/localization.h"
 #include "platform/render/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -72,7 +73,7 @@ TEST_F(ChestTest, MirasBowAtLevelSixEvolvesWithItsOwnNameAndIcon) {
     ASSERT_EQ(record->randomedIdForChest, 4);
     EXPECT_EQ(LineOf(record->chestMenuItemName), "403");
     EXPECT_EQ(LineOf(record->chesInfo), "47");
-    EXPECT_EQ(LevelText(), "Lv. 6 => EVOLVED!");
+    EXPECT_EQ(LevelText(), "Lv. 6 → Evolved!");
     EXPECT_EQ(record->itemFromChestImage->sprite, "icons/evolved/6");
     record->AcceptRandomedItem();
     EXPECT_EQ(record->GetLevelOfItem(4), 7);
@@ -87,7 +88,7 @@ TEST_F(ChestTest, AnOrdinaryRewardShowsItsNameLevelChangeAndNextLine) {
     ASSERT_EQ(record->randomedIdForChest, 1) << "the sword is the only thing owned";
     EXPECT_EQ(LineOf(record->chestMenuItemName), "10");
     EXPECT_EQ(LineOf(record->chesInfo), "13");
-    EXPECT_EQ(LevelText(), "Lv. 2 => Lv. 3");
+    EXPECT_EQ(LevelText(), "Lv. 2 → Lv. 3");
     EXPECT_EQ(record->itemFromChestImage->sprite, "icons/weapon/1");
 }
 
@@ -100,6 +101,18 @@ TEST_F(ChestTest, TheRewardsNameIsShownOnceNotAgainAtTheHeadOfItsDescription) {
     EXPECT_EQ(name, "Sword");
     EXPECT_FALSE(info.empty());
     EXPECT_EQ(info.find("Sword"), std::string::npos) << info;
+}
+
+TEST_F(ChestTest, TheLevelChangeSpeaksThePlayersLanguage) {
+    Localization& lang = engine.AddModule(std::make_unique<Localization>());
+    ASSERT_TRUE(lang.LoadError().empty()) << lang.LoadError();
+    for (auto [code, expected] : {std::pair{"de", "Stufe 2 → Stufe 3"}, std::pair{"es", "Nv. 2 → Nv. 3"}}) {
+        ASSERT_TRUE(lang.SetLanguage(code));
+        StartWith(1, {1});
+        RaiseTo(1, 2);
+        OpenAndReveal();
+        EXPECT_EQ(LevelText(), expected);
+    }
 }
 
 TEST_F(ChestTest, ConditionsOfTheEvolutions) {
@@ -165,7 +178,7 @@ TEST_F(ChestTest, FellcryOnlyWhileDovizazIsAtOrBelowThirtyPercent) {
     ASSERT_EQ(record->randomedIdForChest, 1);
     EXPECT_EQ(record->itemFromChestImage->sprite, "icons/evolved/0");
     EXPECT_EQ(LineOf(record->chesInfo), "18");
-    EXPECT_EQ(LevelText(), "Lv. 7 => Lv. 8");
+    EXPECT_EQ(LevelText(), "Lv. 7 → Lv. 8");
     record->AcceptRandomedItem();
 
     StartWith(5, {1});  // Tedoras never reaches the second evolution

@@ -18,7 +18,7 @@ namespace {
 
 class ScreenHelpersTest : public test::RenderTest {};
 
-TEST_F(ScreenHelpersTest, Force16x9BarsTheViewOnceAtCreation) {
+TEST_F(ScreenHelpersTest, Force16x9BarsTheViewAtCreationAndAgainWhenTheWindowChanges) {
     struct Case {
         Vec2 screen;
         Rect viewport;
@@ -37,9 +37,13 @@ TEST_F(ScreenHelpersTest, Force16x9BarsTheViewOnceAtCreation) {
         EXPECT_NEAR(cam.rect.y, c.viewport.y, 1e-5) << c.screen.x;
         EXPECT_NEAR(cam.rect.w, c.viewport.w, 1e-5) << c.screen.x;
         EXPECT_NEAR(cam.rect.h, c.viewport.h, 1e-5) << c.screen.x;
+        // A resize or fullscreen toggle redoes the bars before the next picture.
         Screen::SetSize({800, 800});
         Step();
-        EXPECT_NEAR(cam.rect.w, c.viewport.w, 1e-5) << "set once, when the camera is made";
+        EXPECT_NEAR(cam.rect.h, 0.5625f, 1e-5) << "a square window after " << c.screen.x;
+        EXPECT_NEAR(cam.rect.y, (1 - 0.5625f) / 2, 1e-5);
+        EXPECT_NEAR(cam.rect.w, 1, 1e-5);
+        o.SetActive(false);
     }
 }
 

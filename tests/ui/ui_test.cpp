@@ -285,25 +285,77 @@ TEST_F(UiTest, ListsStackRowsScrollAndHideWhatIsOutside) {
     EXPECT_NEAR(rows[5]->CanvasRect().y, 400, 0.01);
 }
 
-TEST_F(UiTest, TheScreenCanvasIsLetterboxedToSixteenByNine) {
-    Screen::SetSize({1000, 1000});
-    View v;
-    v.screenSize = Screen::Size();
-    Rect c = v.CanvasPixels();
-    EXPECT_FLOAT_EQ(c.w, 1000);
-    EXPECT_FLOAT_EQ(c.h, 562.5f);
-    EXPECT_FLOAT_EQ(c.y, (1000 - 562.5f) / 2);
-    EXPECT_NEAR(v.ScreenToCanvas({500, 500}).x, 960, 1e-3);
-    EXPECT_NEAR(v.ScreenToCanvas({500, 500}).y, 540, 1e-3);
-    GameObject& o = Box("b", {960, 540}, {100, 100});
-    o.Add<Image>();
-    int clicks = 0;
-    o.Add<Button>().onClick.AddListener([&] { ++clicks; });
-    input->PointerDown(1, {500, 500});
-    Step();
-    input->PointerUp(1);
-    Step();
-    EXPECT_EQ(clicks, 1);
+// The screen canvas covers every window shape: a cover stretched over it reaches every corner
+// of the window, an element anchored to an edge sits at that edge, a centred one stays whole in
+// the middle, and a press lands where the picture is.
+TEST_F(UiTest, TheScreenCanvasCoversEveryWindowShape) {
+    struct Case {
+        Vec2 window;
+        Vec2 canvasSize;  // canvas units
+    } cases[] = {
+        {{1920, 1080}, {1920, 1080}},                    // the reference
+        {{2400, 1080}, {2400, 1080}},                    // a phone held sideways: wider
+        {{800, 600}, {1920, 1440}},                      // 4:3: taller
+        {{1080, 1920}, {1600, 1920 / (1080.f / 1600)}},  // portrait: scaled by its width
+        {{1000, 1000}, {1920, 1920}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y);
+        Screen::SetSize(c.window);
+        View v;
+        v.screenSize = c.window;
+        EXPECT_NEAR(v.CanvasSize().x, c.canvasSize.x, 0.05f);
+        EXPECT_NEAR(v.CanvasSize().y, c.canvasSize.y, 0.05f);
+        GameObject& cover = scene().CreateObject("cover", canvas);
+        cover.Add<RectTransform>().Stretch();
+        GameObject& corner = scene().CreateObject("corner", canvas);
+        corner.Add<RectTransform>().Place({1, 1}, {-50, -50}, {100, 100});
+        GameObject& middle = scene().CreateObject("middle", canvas);
+        middle.Add<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {1000, 600});
+        Rect coverPx{v.CanvasToScreen(CanvasRectOf(cover).Min()).x, v.CanvasToScreen(CanvasRectOf(cover).Min()).y,
+                     v.CanvasToScreen(CanvasRectOf(cover).Max()).x, v.CanvasToScreen(CanvasRectOf(cover).Max()).y};
+        EXPECT_NEAR(coverPx.x, 0, 0.01f);
+        EXPECT_NEAR(coverPx.y, 0, 0.01f);
+        EXPECT_NEAR(coverPx.w, c.window.x, 0.05f) << "the cover reaches the right edge";
+        EXPECT_NEAR(coverPx.h, c.window.y, 0.05f) << "and the top";
+        Vec2 cornerTop = v.CanvasToScreen(CanvasRectOf(corner).Max());
+        EXPECT_NEAR(cornerTop.x, c.window.x, 0.05f);
+        EXPECT_NEAR(cornerTop.y, c.window.y, 0.05f);
+        Rect mid = CanvasRectOf(middle);
+        EXPECT_GE(v.CanvasToScreen(mid.Min()).x, -0.01f) << "a centred panel stays on screen";
+        EXPECT_LE(v.CanvasToScreen(mid.Max()).x, c.window.x + 0.01f);
+        EXPECT_NEAR(v.ScreenToCanvas(v.CanvasToScreen({123, 456})).x, 123, 0.01f);
+
+        int clicks = 0;
+        corner.Add<Image>();
+        corner.Add<Button>().onClick.AddListener([&] { ++clicks; });
+        input->PointerDown(1, {c.window.x - 2, c.window.y - 2});  // the window's top-right pixel
+        Step();
+        input->PointerUp(1);
+        Step();
+        EXPECT_EQ(clicks, 1);
+        for (GameObject* o : {&cover, &corner, &middle}) scene().DestroyNow(*o);
+    }
+}
+
+// A phone's notch and rounded corners: controls marked to stay in the safe area move in from
+// the unsafe edges; covers still reach the window's edge.
+TEST_F(UiTest, ControlsKeepOutOfThePhonesUnsafeEdges) {
+    Screen::SetSize({2400, 1080});
+    Screen::SetSafeInsets({120, 40, 60, 0});
+    GameObject& hud = scene().CreateObject("hud", canvas);
+    RectTransform& hudRect = hud.Add<RectTransform>();
+    hudRect.Stretch();
+    hudRect.insideSafeArea = true;
+    GameObject& stick = Box("stick", {100, 100}, {200, 200}, &hud);
+    GameObject& cover = scene().CreateObject("cover", canvas);
+    cover.Add<RectTransform>().Stretch();
+    EXPECT_NEAR(CanvasRectOf(hud).x, 120, 0.01f);
+    EXPECT_NEAR(CanvasRectOf(hud).y, 40, 0.01f);
+    EXPECT_NEAR(CanvasRectOf(hud).w, 2400 - 180, 0.01f);
+    EXPECT_NEAR(CanvasRectOf(stick).x, 120, 0.01f) << "the stick's corner is in the safe part";
+    EXPECT_NEAR(CanvasRectOf(cover).w, 2400, 0.01f);
+    Screen::SetSafeInsets({});
 }
 
 TEST_F(UiTest, ImagesFillAndTextsDrawInTheirRectangles) {

@@ -35,8 +35,10 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
     TextVAlign valign = TextVAlign::Middle;
     bool bold = false;
-    bool wrap = true;        // break lines at the rectangle's width
-    float outlineWidth = 0;  // reference pixels; 0 for none
+    bool wrap = true;         // break lines at the rectangle's width (at spaces only)
+    bool shrinkToFit = true;  // a text too big for its rectangle is drawn smaller...
+    float minSize = 0;        // ...down to this size (0: a share of `size`, see MinTextSize)
+    float outlineWidth = 0;   // reference pixels; 0 for none
     Color outlineColor = Color::Black();
 };
 

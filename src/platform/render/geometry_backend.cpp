@@ -192,7 +192,8 @@ int GeometryBackend::DrawText(const DrawList& list, const DrawItem& item) {
     float top = std::min(a.y, d.y);
     int px = int(std::lround(t.style.size * scale));
     int outline = t.style.outlineWidth > 0 ? std::max(1, int(std::lround(t.style.outlineWidth * scale))) : 0;
-    const TextCache::Entry* e = text_.Get(t, px, t.style.wrap ? int(width) : 0, outline);
+    int minPx = t.style.minSize > 0 ? int(std::lround(t.style.minSize * scale)) : px;
+    const TextCache::Entry* e = text_.Get(t, px, minPx, int(width), int(pxHigh), outline);
     if (!e) return 0;
     float x = left, y = top;
     if (t.style.align == TextAlign::Center)

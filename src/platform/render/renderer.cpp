@@ -92,7 +92,11 @@ void Renderer::HandleWindowEvent(const SDL_Event& e) {
         return;
     }
     if (e.type == SDL_WINDOWEVENT && window_) {
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetSize(window_->OutputSize());
+        // Picked up in the input phase, so the camera's bars and the canvas are redone before
+        // this frame's picture.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+            e.window.event == SDL_WINDOWEVENT_MAXIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            Screen::SetSize(window_->OutputSize());
         return;
     }
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {

@@ -4,6 +4,14 @@ namespace hf::Screen {
 
 namespace {
 Vec2 g_size{1280, 720};
+Insets g_safe;
+}  // namespace
+
+Insets SafeInsets() {
+    return g_safe;
+}
+void SetSafeInsets(Insets pixels) {
+    g_safe = pixels;
 }
 
 Vec2 Size() {

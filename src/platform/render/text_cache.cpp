@@ -14,30 +14,17 @@ TextCache::~TextCache() {
         if (e.fill) SDL_DestroyTexture(e.fill);
         if (e.outline) SDL_DestroyTexture(e.outline);
     }
-    for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
 }
 
-TTF_Font* TextCache::Font(int pixelSize, bool bold) {
-    auto key = std::make_pair(pixelSize, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::WarnOnce("ttf init", "text: SDL_ttf cannot start: ", TTF_GetError());
-        return fonts_[key] = nullptr;
-    }
-    std::string path = FontDir() + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!f) Log::WarnOnce("font " + path, "text: cannot open ", path, ": ", TTF_GetError(), "; texts are not drawn");
-    return fonts_[key] = f;
-}
-
-static SDL_Texture* Rasterize(SDL_Renderer* r, TTF_Font* font, const TextDraw& t, int wrap, int* w, int* h) {
+static SDL_Texture* Rasterize(SDL_Renderer* r, TTF_Font* font, const TextDraw& t, const std::string& lines, int* w,
+                              int* h) {
     SDL_Color white{255, 255, 255, 255};
     int align = t.style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                 : t.style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                     : TTF_WRAPPED_ALIGN_LEFT;
     TTF_SetFontWrappedAlign(font, align);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, t.text.c_str(), white, Uint32(std::max(0, wrap)));
+    // Wrap length 0: the lines break only where the layout put a line break.
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, 0);
     if (!s) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
     *w = s->w;
@@ -47,25 +34,29 @@ static SDL_Texture* Rasterize(SDL_Renderer* r, TTF_Font* font, const TextDraw& t
     return tex;
 }
 
-const TextCache::Entry* TextCache::Get(const TextDraw& t, int pixelSize, int wrapPixels, int outlinePixels) {
+const TextCache::Entry* TextCache::Get(const TextDraw& t, int pixelSize, int minPixelSize, int boxWidth, int boxHeight,
+                                       int outlinePixels) {
     if (t.text.empty() || pixelSize <= 0) return nullptr;
     pixelSize = std::min(pixelSize, 400);
     std::string key = t.text;
-    key += '\x1f' + std::to_string(pixelSize) + '/' + std::to_string(wrapPixels) + '/' + std::to_string(outlinePixels) +
-           '/' + char('0' + t.style.bold) + char('0' + int(t.style.align));
+    key += '\x1f' + std::to_string(pixelSize) + '/' + std::to_string(minPixelSize) + '/' + std::to_string(boxWidth) +
+           '/' + std::to_string(boxHeight) + '/' + std::to_string(outlinePixels) + '/' + char('0' + t.style.bold) +
+           char('0' + int(t.style.align)) + char('0' + t.style.wrap) + char('0' + t.style.shrinkToFit);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastFrame = frame_;
         return &it->second;
     }
-    TTF_Font* font = Font(pixelSize, t.style.bold);
+    TextLayout layout = FitText(fonts_, t.text, t.style, pixelSize, minPixelSize, boxWidth, boxHeight);
+    TTF_Font* font = fonts_.Get(layout.pixelSize, t.style.bold);
     if (!font) return nullptr;
     Entry e;
     e.lastFrame = frame_;
-    e.fill = Rasterize(renderer_, font, t, wrapPixels, &e.w, &e.h);
+    const std::string lines = layout.Joined();
+    e.fill = Rasterize(renderer_, font, t, lines, &e.w, &e.h);
     if (!e.fill) return nullptr;
     if (outlinePixels > 0) {
         TTF_SetFontOutline(font, outlinePixels);
-        e.outline = Rasterize(renderer_, font, t, wrapPixels, &e.ow, &e.oh);
+        e.outline = Rasterize(renderer_, font, t, lines, &e.ow, &e.oh);
         TTF_SetFontOutline(font, 0);
         e.outlinePx = outlinePixels;
     }

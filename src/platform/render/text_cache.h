@@ -1,16 +1,15 @@
 #pragma once
 // Rasterizes texts with SDL2_ttf (DejaVu from the fonts folder) into white textures that the
-// backend tints; keeps them while they are still drawn.
+// backend tints; keeps them while they are still drawn. The fill and the outline are drawn from
+// one layout (text_layout.h), so they break at the same places.
 #include <SDL.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
 
 #include "platform/render/draw_list.h"
-
-typedef struct _TTF_Font TTF_Font;
+#include "platform/render/text_layout.h"
 
 namespace hf {
 
@@ -30,15 +29,16 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The texture for a text at a pixel size; nullptr when the font is missing or the text empty.
-    const Entry* Get(const TextDraw& text, int pixelSize, int wrapPixels, int outlinePixels);
+    // The texture for a text fitted into a box of boxWidth x boxHeight pixels at `pixelSize`, or
+    // smaller down to `minPixelSize`; nullptr when the font is missing or the text empty.
+    const Entry* Get(const TextDraw& text, int pixelSize, int minPixelSize, int boxWidth, int boxHeight,
+                     int outlinePixels);
     // Frees what was not used for a while.
     void EndFrame();
 
 private:
-    TTF_Font* Font(int pixelSize, bool bold);
     SDL_Renderer* renderer_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    FontSet fonts_;
     std::unordered_map<std::string, Entry> entries_;
     uint64_t frame_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/render/view.h"
 
+#include <algorithm>
+
 namespace hf {
 
 Rect FitAspect(Rect outer, float aspect) {
@@ -41,17 +43,27 @@ Vec2 View::ScreenToWorld(Vec2 screen) const {
     return {center.x + (screen.x - vp.x - vp.w / 2) / ppu, center.y + (screen.y - vp.y - vp.h / 2) / ppu};
 }
 
+float View::CanvasScale() const {
+    if (screenSize.x <= 0 || screenSize.y <= 0) return 0;
+    if (screenSize.x < screenSize.y) return std::min(screenSize.x / kPortraitWidth, screenSize.y / kCanvasHeight);
+    return std::min(screenSize.x / kCanvasWidth, screenSize.y / kCanvasHeight);
+}
+
+Vec2 View::CanvasSize() const {
+    float s = CanvasScale();
+    if (s <= 0) return {kCanvasWidth, kCanvasHeight};
+    return {screenSize.x / s, screenSize.y / s};
+}
+
 Vec2 View::CanvasToScreen(Vec2 canvas) const {
-    Rect c = CanvasPixels();
-    float s = c.w / kCanvasWidth;
-    return {c.x + canvas.x * s, c.y + canvas.y * s};
+    float s = CanvasScale();
+    return {canvas.x * s, canvas.y * s};
 }
 
 Vec2 View::ScreenToCanvas(Vec2 screen) const {
-    Rect c = CanvasPixels();
-    float s = c.w / kCanvasWidth;
+    float s = CanvasScale();
     if (s <= 0) return {};
-    return {(screen.x - c.x) / s, (screen.y - c.y) / s};
+    return {screen.x / s, screen.y / s};
 }
 
 }  // namespace hf

@@ -3,13 +3,19 @@
 //
 // Screen points are window pixels with the origin at the bottom-left and y up. The world camera
 // is orthographic: `orthographicSize` world units from the view's centre to its top edge, shown
-// in the camera's normalized viewport rectangle. The screen canvas is a 1920x1080 reference
-// (origin bottom-left, y up) scaled into the largest 16:9 rectangle that fits the window.
+// in the camera's normalized viewport rectangle.
+//
+// The screen canvas covers the whole window (origin bottom-left, y up). Its layouts are made for
+// a 1920x1080 reference: a landscape window shows that reference as large as it fits and gives
+// the rest of its width or height to the canvas, so a 2400x1080 phone has a canvas of 2400x1080
+// units and a 4:3 window one of 1920x1440. A portrait window is scaled by its shorter side (the
+// width shows kPortraitWidth units), so its texts stay readable.
 #include "platform/core/math.h"
 
 namespace hf {
 
 constexpr float kCanvasWidth = 1920, kCanvasHeight = 1080;
+constexpr float kPortraitWidth = 1600;
 
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
@@ -36,9 +42,11 @@ struct View {
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 ScreenToWorld(Vec2 screen) const;
 
-    // The screen canvas's rectangle in window pixels, and the canvas scale (pixels per unit).
-    Rect CanvasPixels() const { return FitAspect({0, 0, screenSize.x, screenSize.y}, kCanvasWidth / kCanvasHeight); }
-    float CanvasScale() const { return CanvasPixels().w / kCanvasWidth; }
+    // The screen canvas's rectangle in window pixels (the whole window), its scale (pixels per
+    // canvas unit) and its size in canvas units.
+    Rect CanvasPixels() const { return {0, 0, screenSize.x, screenSize.y}; }
+    float CanvasScale() const;
+    Vec2 CanvasSize() const;
     Vec2 CanvasToScreen(Vec2 canvas) const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
 };

@@ -48,8 +48,31 @@ void Canvas::Unregister() {
     listed_ = false;
 }
 
+Vec2 Canvas::ScreenCanvasSize() {
+    View v;
+    v.screenSize = Screen::Size();
+    return v.CanvasSize();
+}
+
+Rect Canvas::SafeArea(Rect r) {
+    View v;
+    v.screenSize = Screen::Size();
+    float s = v.CanvasScale();
+    if (s <= 0) return r;
+    Screen::Insets in = Screen::SafeInsets();
+    Rect root{0, 0, v.CanvasSize().x, v.CanvasSize().y};
+    // Only the parts of `r` that reach into an unsafe band move in.
+    float x0 = std::max(r.x, root.x + in.left / s), y0 = std::max(r.y, root.y + in.bottom / s);
+    float x1 = std::min(r.x + r.w, root.x + root.w - in.right / s),
+          y1 = std::min(r.y + r.h, root.y + root.h - in.top / s);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
 Rect Canvas::RootRect() const {
-    if (renderMode == RenderMode::ScreenSpace) return {0, 0, kCanvasWidth, kCanvasHeight};
+    if (renderMode == RenderMode::ScreenSpace) {
+        Vec2 size = ScreenCanvasSize();
+        return {0, 0, size.x, size.y};
+    }
     return {-worldSize.x / 2, -worldSize.y / 2, worldSize.x, worldSize.y};
 }
 

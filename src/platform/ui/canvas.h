@@ -1,8 +1,9 @@
 #pragma once
-// The root of a UI tree. A screen canvas covers the 1920x1080 reference, scaled to the window
-// and letterboxed to 16:9; a world canvas is a panel of `worldSize` canvas units at its object's
-// place in the world (pop-ups over the hero), drawn `worldScale` world units per canvas unit.
-// Elements paint in hierarchy order: parents first, then children in order.
+// The root of a UI tree. A screen canvas covers the whole window, laid out for a 1920x1080
+// reference (see View::CanvasSize: a wider or taller window widens or heightens the canvas, so
+// an element anchored to an edge sits at the window's edge); a world canvas is a panel of `worldSize` canvas units at
+// its object's place in the world (pop-ups over the hero), drawn `worldScale` world units per canvas unit. Elements
+// paint in hierarchy order: parents first, then children in order.
 #include <vector>
 
 #include "platform/core/handle.h"
@@ -28,6 +29,10 @@ public:
     Handle<Camera> worldCamera;  // world canvases: the camera pointers are seen through
 
     Rect RootRect() const;
+    // The screen canvas's size in canvas units for the current window.
+    static Vec2 ScreenCanvasSize();
+    // The part of a screen-canvas rectangle outside the window's unsafe edges (Screen::SafeInsets).
+    static Rect SafeArea(Rect r);
     DrawSpace Space() const { return renderMode == RenderMode::ScreenSpace ? DrawSpace::Screen : DrawSpace::World; }
     // A canvas point in the canvas's draw space.
     Vec2 ToSpace(Vec2 canvasPoint) const;

@@ -1,7 +1,7 @@
 #pragma once
-// Where a UI element sits inside its parent's rectangle, in canvas units (the screen canvas is
-// 1920x1080, origin bottom-left, y up). Anchors are fractions of the parent's rectangle; the
-// offsets move the element's lower-left and upper-right corners from their anchors.
+// Where a UI element sits inside its parent's rectangle, in canvas units (the screen canvas
+// covers the window, laid out for 1920x1080, origin bottom-left, y up). Anchors are fractions of the parent's
+// rectangle; the offsets move the element's lower-left and upper-right corners from their anchors.
 //
 //   rt.Place({1, 1}, {-40, -40}, {200, 80});   // 200x80, 40 units in from the top-right corner
 //   rt.Stretch();                              // fills the parent
@@ -15,6 +15,15 @@ public:
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 offsetMin{-50, -50}, offsetMax{50, 50};
     Vec2 pivot{0.5f, 0.5f};  // used by Place()
+    // Another place while the screen canvas is upright (a phone held in portrait), so a screen
+    // laid out side by side can stack instead; Place() and Stretch() set the usual one.
+    void PlacePortrait(Vec2 anchor, Vec2 position, Vec2 size);
+    void StretchPortrait(float left, float bottom, float right, float top);
+    bool HasPortraitPlace() const { return portrait_.has; }
+
+    // Lay out inside the parent's safe part (away from a phone's notch and rounded corners);
+    // for the HUD and controls, not for full-screen covers.
+    bool insideSafeArea = false;
 
     // Anchors both corners at `anchor` and gives the element a size, its pivot at `position`
     // from the anchor.
@@ -28,6 +37,15 @@ public:
     Rect CanvasRect() const;
     // The parent's rectangle (the canvas's for a top element).
     Rect ParentRect() const;
+
+    // Whether screen canvases are upright now (taller than wide).
+    static bool Upright();
+
+private:
+    struct Placement {
+        bool has = false;
+        Vec2 anchorMin, anchorMax, offsetMin, offsetMax;
+    } portrait_;
 };
 
 // The rectangle of any object under a canvas: its RectTransform's, else its parent's.

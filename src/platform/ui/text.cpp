@@ -11,6 +11,8 @@ void Text::Paint(UiPainter& painter) {
     t.style.valign = verticalAlignment;
     t.style.bold = bold;
     t.style.wrap = wrap;
+    t.style.shrinkToFit = shrinkToFit;
+    t.style.minSize = minFontSize;
     t.style.outlineWidth = outlineWidth;
     t.style.outlineColor = outlineColor;
     painter.Text(CanvasRect(), std::move(t));

@@ -1,5 +1,6 @@
 #pragma once
-// A line or paragraph of text in a UI rectangle (SDL2_ttf, DejaVu).
+// A line or paragraph of text in a UI rectangle (SDL2_ttf, DejaVu). It breaks only at spaces
+// and, when it does not fit, shrinks to fit its rectangle down to a floor (text_layout.h).
 #include <string>
 
 #include "platform/ui/ui_element.h"
@@ -16,7 +17,9 @@ public:
     TextAlign alignment = TextAlign::Center;
     TextVAlign verticalAlignment = TextVAlign::Middle;
     bool bold = false;
-    bool wrap = true;
+    bool wrap = true;         // break at spaces to the rectangle's width
+    bool shrinkToFit = true;  // too big for the rectangle: drawn smaller, down to minFontSize
+    float minFontSize = 0;    // 0: a share of fontSize (MinTextSize)
     float outlineWidth = 0;
     Color outlineColor = Color::Black();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/render/text_layout.h"
 #include "platform/ui/canvas.h"
 
 namespace hf {
@@ -51,10 +52,12 @@ void UiPainter::Text(Rect r, TextDraw text) {
         r.y + r.h > clip_.y + clip_.h + 0.5f)
         return;
     Rect spaceRect = r;
+    if (text.style.shrinkToFit) text.style.minSize = MinTextSize(text.style);
     if (canvas_.Space() == DrawSpace::World) {
         // Sizes become world units; the corners carry any rotation or mirror of the canvas.
         text.style.size *= canvas_.worldScale;
         text.style.outlineWidth *= canvas_.worldScale;
+        text.style.minSize *= canvas_.worldScale;
     }
     float sortY = canvas_.Space() == DrawSpace::World ? canvas_.ToSpace(canvas_.RootRect().Min()).y : 0;
     DrawItem& it = list_.AddText(canvas_.Space(), spaceRect, std::move(text), canvas_.sortingOrder, sortY);

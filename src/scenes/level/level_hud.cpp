@@ -23,11 +23,20 @@ namespace {
 constexpr float kSlot = 76, kSlotGap = 84;
 
 void BuildXpBar(GameObject& canvas) {
+    // Across the window, 20 units in from its sides.
     GameObject& bar = ui::Box(canvas, "XpBar", {0.5f, 1}, {0, -26}, {1880, 36});
+    RectTransform& barRect = *bar.Get<RectTransform>();
+    barRect.SetAnchors({0, 1}, {1, 1});
+    barRect.offsetMin = {20, -44};
+    barRect.offsetMax = {-20, -8};
+    ui::KeepSafe(bar);
     Image& frame = bar.Add<Image>("ui/bar_frame");
     frame.sliceBorder = 3;
     frame.slicePixelSize = 4;
     Image& fill = ui::Picture(bar, "Fill", {0.5f, 0.5f}, {0, 0}, {1856, 20}, "ui/bar_fill_xp");
+    fill.Object().Get<RectTransform>()->Stretch(0);
+    fill.Object().Get<RectTransform>()->offsetMin = {12, 8};
+    fill.Object().Get<RectTransform>()->offsetMax = {-12, -8};
     fill.fillMethod = FillMethod::Horizontal;
     fill.fillAmount = 0;
     bar.Add<StatBar>().slider = &fill;
@@ -41,6 +50,7 @@ void BuildSlots(GameObject& canvas, const char* name, float y, std::array<Handle
         std::string frameName = std::string(name) + std::to_string(i + 1);
         Image& frame = ui::Picture(canvas, frameName.c_str(), {0, 1}, {40 + kSlot / 2 + i * kSlotGap, y},
                                    {kSlot, kSlot}, "ui/slot_frame");
+        ui::KeepSafe(frame.Object());
         Image& icon = ui::Picture(frame.Object(), "Icon", {0.5f, 0.5f}, {0, 0}, {kSlot - 20, kSlot - 20}, "");
         icon.Object().SetActive(false);
         images[size_t(i)] = &icon;
@@ -71,6 +81,7 @@ void BuildStatsPanel(GameObject& parent) {
 // Minutes and seconds either side of the colon; the spawner writes them.
 void BuildRunClock(GameObject& canvas) {
     Text& colon = ui::Label(canvas, "RunClock", {0.5f, 1}, {0, -100}, {300, 70}, ":", 52);
+    ui::KeepSafe(colon.Object());
     ui::Label(colon.Object(), "Minutes", {0.5f, 0.5f}, {-50, 0}, {90, 70}, "00", 52, TextAlign::Right);
     ui::Label(colon.Object(), "Seconds", {0.5f, 0.5f}, {50, 0}, {90, 70}, "00", 52, TextAlign::Left);
 }
@@ -112,6 +123,7 @@ void BuildBuffLines(GameObject& canvas) {
 void BuildJoystick(GameObject& canvas) {
     // The stick's zone is the lower left of the screen; the base comes to the thumb.
     GameObject& zone = ui::Box(canvas, "Joystick", {0, 0}, {480, 360}, {960, 720});
+    ui::KeepSafe(zone);
     Joystick& stick = zone.Add<Joystick>();
     Image& base = ui::Picture(zone, "Base", {0, 0}, {260, 240}, {260, 260}, "ui/joystick_base", Color(1, 1, 1, 0.55f));
     Image& knob =
@@ -134,13 +146,15 @@ void BuildLevelHud(Scene& scene, LevelUpUpgradeScript& record, MusicController* 
         slots.itemSprites[size_t(i)] = "icons/item/" + std::to_string(i + 1);
     }
 
-    ui::Picture(canvas, "KillIcon", {1, 1}, {-230, -100}, {56, 56}, "ui/skull_icon");
+    ui::KeepSafe(ui::Picture(canvas, "KillIcon", {1, 1}, {-230, -100}, {56, 56}, "ui/skull_icon").Object());
     Text& kills = ui::Label(canvas, "KillCount", {1, 1}, {-110, -100}, {160, 60}, "0", 40, TextAlign::Left);
+    ui::KeepSafe(kills.Object());
     record.enemyDeathCounterText = &kills;
 
     BuildRunClock(canvas);
     Text& song = ui::Label(canvas, "SongName", {0.5f, 0}, {0, 34}, {900, 44}, "", 26);
     song.color = Color(1, 1, 1, 0.75f);
+    ui::KeepSafe(song.Object());
     if (music) song.Object().Add<SongTitle>().music = music;
 
     BuildBuffLines(canvas);

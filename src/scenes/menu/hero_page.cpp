@@ -112,6 +112,7 @@ GameObject& BuildHeroPage(GameObject& canvas, MainMenuController& menu, MenuNavi
     ui::Caption(choice.Object(), "Unlocks", {0.5f, 0}, {0, 34}, {820, 40}, "menu", "25", 24).color = ui::kDim;
 
     Image& panel = ui::Panel(page, "HeroPanel", {0, 0}, {1410, 485}, {940, 890});
+    ui::PageOfTwoPanels(page, *choice.Object().Get<RectTransform>(), *panel.Object().Get<RectTransform>());
     Text& prompt = ui::Caption(panel.Object(), "Prompt", {0.5f, 0.5f}, {0, 60}, {700, 300}, "menu", "15", 38);
     prompt.color = ui::kDim;
     GameObject& details = ui::Box(panel.Object(), "Details", {0.5f, 0.5f}, {0, 0}, {940, 890});

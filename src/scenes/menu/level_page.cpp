@@ -91,6 +91,7 @@ GameObject& BuildLevelPage(GameObject& canvas, MainMenuController& menu, MenuNav
     Image& choice = ui::Panel(page, "LevelChoice", {0, 0}, {570, 485}, {1060, 890});
     ui::Caption(choice.Object(), "Title", {0.5f, 1}, {0, -52}, {1000, 64}, "menu", "6", 44).color = ui::kGold;
     Image& panel = ui::Panel(page, "LevelPanel", {0, 0}, {1510, 485}, {740, 890});
+    ui::PageOfTwoPanels(page, *choice.Object().Get<RectTransform>(), *panel.Object().Get<RectTransform>());
     Text& prompt = ui::Caption(panel.Object(), "Prompt", {0.5f, 0.5f}, {0, 60}, {620, 320}, "menu", "18", 36);
     prompt.color = ui::kDim;
 

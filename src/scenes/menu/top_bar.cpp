@@ -59,21 +59,31 @@ void LanguageChooser(GameObject& bar) {
 }  // namespace
 
 void BuildTopBar(GameObject& canvas, MainMenuController& menu, MenuNavigator& navigator, GameObject& optionsPanel) {
-    GameObject& bar = ui::Box(canvas, "TopBar", {0.5f, 1}, {0, -65}, {1920, 130});
+    // Across the whole window: the title and tabs keep to its left edge, the rest to its right.
+    GameObject& bar = ui::Box(canvas, "TopBar", {0.5f, 1}, {0, -ui::kTopBarHeight / 2}, {1920, ui::kTopBarHeight});
+    RectTransform& barRect = *bar.Get<RectTransform>();
+    barRect.SetAnchors({0, 1}, {1, 1});
+    barRect.offsetMin = {0, -ui::kTopBarHeight};
+    barRect.offsetMax = {0, 0};
     bar.Add<Image>("", ui::kShade);
 
     Text& title = ui::Label(bar, "Title", {0, 0.5f}, {280, 0}, {500, 120}, "HORDEFALL", 70);
     title.color = ui::kGold;
     title.outlineWidth = 5;
+    // An upright window is narrower: everything moves closer and the title shrinks to fit.
+    title.Object().Get<RectTransform>()->PlacePortrait({0, 0.5f}, {190, 0}, {340, 120});
 
     Button& heroes = ui::MenuButton(bar, "HeroesTab", {0, 0.5f}, {700, 0}, {280, 96}, "2", 40);
     heroes.onClick.AddListener(ui::Call(navigator, [](MenuNavigator& n) { n.ShowPage(MenuNavigator::Heroes); }));
     Button& upgrades = ui::MenuButton(bar, "UpgradesTab", {0, 0.5f}, {1000, 0}, {300, 96}, "3", 40);
+    heroes.Object().Get<RectTransform>()->PlacePortrait({0, 0.5f}, {510, 0}, {280, 96});
+    upgrades.Object().Get<RectTransform>()->PlacePortrait({0, 0.5f}, {815, 0}, {300, 96});
     upgrades.onClick.AddListener(ui::Call(navigator, [](MenuNavigator& n) { n.ShowPage(MenuNavigator::Upgrades); }));
     navigator.tabs[MenuNavigator::Heroes] = heroes.Object().Get<Image>();
     navigator.tabs[MenuNavigator::Upgrades] = upgrades.Object().Get<Image>();
 
     Image& pouch = ui::Picture(bar, "Gold", {1, 0.5f}, {-555, 0}, {290, 96}, "", Color(0, 0, 0, 0.45f));
+    pouch.Object().Get<RectTransform>()->PlacePortrait({1, 0.5f}, {-480, 0}, {240, 96});
     menu.goldAmountText = &ui::GoldAmount(pouch.Object(), "Amount", {0.5f, 0.5f}, {0, 0}, 64);
 
     Button& options = ui::MenuButton(bar, "OptionsButton", {1, 0.5f}, {-305, 0}, {110, 100}, "");

@@ -97,6 +97,7 @@ GameObject& BuildUpgradePage(GameObject& canvas, MainMenuController& menu) {
     ui::Caption(choice.Object(), "Title", {0.5f, 1}, {0, -52}, {1000, 64}, "menu", "16", 44).color = ui::kGold;
 
     Image& panel = ui::Panel(page, "UpgradePanel", {0, 0}, {1510, 485}, {740, 890});
+    ui::PageOfTwoPanels(page, *choice.Object().Get<RectTransform>(), *panel.Object().Get<RectTransform>());
     Text& prompt = ui::Caption(panel.Object(), "Prompt", {0.5f, 0.5f}, {0, 60}, {620, 320}, "menu", "17", 36);
     prompt.color = ui::kDim;
     GameObject& details = ui::Box(panel.Object(), "Details", {0.5f, 0.5f}, {0, 0}, {740, 890});

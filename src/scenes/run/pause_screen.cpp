@@ -13,6 +13,7 @@ GameObject& BuildPauseScreen(GameObject& canvas) {
     auto& pause = canvas.Add<PauseMenuController>();
 
     Image& pauseIcon = ui::Picture(canvas, "PauseButton", {1, 1}, {-80, -190}, {96, 96}, "ui/pause");
+    ui::KeepSafe(pauseIcon.Object());
     auto& pauseButton = pauseIcon.Object().Add<Button>();
     pauseButton.pressOnPauseKey = true;  // Esc and a gamepad's Start
     pauseButton.onClick.AddListener([&pause] { pause.PauseGame(); });

@@ -27,7 +27,7 @@ const Autoplayer::Kind& Autoplayer::KindOf(const GameObject& enemy) {
     return it->second;
 }
 
-Vec2 Autoplayer::ChooseDirection() {
+Vec2 Autoplayer::ChooseDirection(const Stance& stance) {
     const Vec2 at = hero_->Position2D();
     struct Threat {
         Vec2 at;
@@ -49,6 +49,7 @@ Vec2 Autoplayer::ChooseDirection() {
     float goalSq = pickupRadius * pickupRadius;
     // One pass over the scene; what an enemy is stays in `kinds_`, so each is looked at once.
     if (++kindsAge_ > 600) kinds_.clear(), kindsAge_ = 0;
+    enemies_.clear();
     for (const auto& object : GetScene().Objects()) {
         GameObject* o = object.get();
         if (o->IsDestroying() || !o->ActiveInHierarchy()) continue;
@@ -61,9 +62,10 @@ Vec2 Autoplayer::ChooseDirection() {
         } else if (o->tag == "Enemy") {
             const Kind& kind = KindOf(*o);
             nearestSq = std::min(nearestSq, d);
+            if (d < 144) enemies_.push_back(p);
             const float cost = std::sqrt(d) - kind.detour;
             if (cost < targetCost) targetCost = cost, target = p, targetBody = kind.body;
-            if (d < 49) threats.push_back({p, dangerRadius + kind.body});
+            if (d < 49) threats.push_back({p, stance.danger + kind.body});
             // An assassin that has begun its attack dashes along a line through the hero's
             // spot: step off that line before the slash comes.
             if (const JungleAssassin* a = kind.assassin; a && d < 100 && a->timer > a->timerSet - slashWarning) {
@@ -120,7 +122,10 @@ Vec2 Autoplayer::ChooseDirection() {
         float score = -danger * 6 - crowd * crowdWeight;
         // Keep off the strip's edge, where there is no way out.
         if (stripHalfHeight > 0) score -= std::max(0.f, std::abs(next.y) - stripHalfHeight);
-        if (engaged) {
+        if (engaged && !stance.sword) {
+            // Hold the target at the weapons' distance, on whichever side the way is clear.
+            score -= std::abs(Distance(next, target) - stance.hold - targetBody) * 1.0f;
+        } else if (engaged) {
             score -= Distance(next, spot) * 1.0f;
             float turn = dir.x * side;
             if (side != facing)

@@ -11,12 +11,12 @@ void RoomService::OnSetProperties(Client& c, const SetProperties& m) {
     if (!c.room) return Refuse(c, kind, RefusalCode::NotInRoom, "properties live in a room");
     Room& room = *c.room;
     for (auto& [key, value] : m.values) {
-        const PropertyKeySpec* spec = registry_.FindKey(key);
-        if (!spec) return Refuse(c, kind, RefusalCode::UnknownKey, "no property named " + key);
-        if (value < spec->min || value > spec->max)
+        const PropertyKeyRule* rule = registry_.FindKey(key);
+        if (!rule) return Refuse(c, kind, RefusalCode::UnknownKey, "no property named " + key);
+        if (value < rule->min || value > rule->max)
             return Refuse(c, kind, RefusalCode::OutOfRange,
-                          key + " takes " + std::to_string(spec->min) + " to " + std::to_string(spec->max));
-        if (spec->capPerValue > 0 && value != 0) {
+                          key + " takes " + std::to_string(rule->min) + " to " + std::to_string(rule->max));
+        if (rule->capPerValue > 0 && value != 0) {
             auto old = c.properties.find(key);
             if (old != c.properties.end() && old->second == value) continue;
             int taken = 0;
@@ -26,9 +26,9 @@ void RoomService::OnSetProperties(Client& c, const SetProperties& m) {
                 auto v = other->properties.find(key);
                 if (v != other->properties.end() && v->second == value) ++taken;
             }
-            if (taken >= spec->capPerValue)
+            if (taken >= rule->capPerValue)
                 return Refuse(c, kind, RefusalCode::TeamFull,
-                              key + " " + std::to_string(value) + " has all its " + std::to_string(spec->capPerValue) +
+                              key + " " + std::to_string(value) + " has all its " + std::to_string(rule->capPerValue) +
                                   " places taken");
         }
     }
@@ -57,13 +57,13 @@ void RoomService::OnSetRoomFlags(Client& c, const SetRoomFlags& m) {
 void RoomService::OnCall(Client& c, CallRequest& m, double now) {
     constexpr uint8_t kind = TypeNumber<CallRequest>();
     if (!c.room) return Refuse(c, kind, RefusalCode::NotInRoom, "not in a room");
-    const RemoteCallSpec* spec = registry_.FindCall(m.name);
-    if (!spec) return Refuse(c, kind, RefusalCode::UnknownCall, "no remote call named " + m.name);
-    if (m.args.size() != spec->args.size())
+    const RemoteCallRule* rule = registry_.FindCall(m.name);
+    if (!rule) return Refuse(c, kind, RefusalCode::UnknownCall, "no remote call named " + m.name);
+    if (m.args.size() != rule->args.size())
         return Refuse(c, kind, RefusalCode::BadArguments,
-                      m.name + " takes " + std::to_string(spec->args.size()) + " arguments");
+                      m.name + " takes " + std::to_string(rule->args.size()) + " arguments");
     for (size_t i = 0; i < m.args.size(); ++i) {
-        if (TypeOf(m.args[i]) != spec->args[i])
+        if (TypeOf(m.args[i]) != rule->args[i])
             return Refuse(c, kind, RefusalCode::BadArguments,
                           m.name + ": argument " + std::to_string(i + 1) + " is of the wrong kind");
         if (auto* p = std::get_if<PlayerArg>(&m.args[i]); p && p->id != c.id)
@@ -92,8 +92,8 @@ void RoomService::OnCreateObject(Client& c, const CreateObject& m, double now) {
     constexpr uint8_t kind = TypeNumber<CreateObject>();
     if (!c.room) return Refuse(c, kind, RefusalCode::NotInRoom, "not in a room");
     Room& room = *c.room;
-    const NetTemplateSpec* spec = registry_.FindTemplate(m.templateName);
-    if (!spec) return Refuse(c, kind, RefusalCode::UnknownTemplate, "no network template named " + m.templateName);
+    const NetTemplateRule* rule = registry_.FindTemplate(m.templateName);
+    if (!rule) return Refuse(c, kind, RefusalCode::UnknownTemplate, "no network template named " + m.templateName);
     if (c.liveObjects >= limits_.objectsPerClient || static_cast<int>(room.objects.size()) >= limits_.objectsPerRoom)
         return Refuse(c, kind, RefusalCode::TooManyObjects, "too many network objects");
     if (!c.creates.Take(now, limits_.createsPerSecond, limits_.createBurst))
@@ -102,8 +102,8 @@ void RoomService::OnCreateObject(Client& c, const CreateObject& m, double now) {
     if (nextObjectId_ == 0) nextObjectId_ = 1;
     NetObject& o = room.objects[id];
     o.id = id;
-    o.templateName = spec->name;
-    o.allowTakeover = spec->allowTakeover;
+    o.templateName = rule->name;
+    o.allowTakeover = rule->allowTakeover;
     o.owner = o.creator = c.id;
     o.pose = m.pose;
     ++c.liveObjects;

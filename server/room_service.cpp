@@ -210,10 +210,10 @@ std::string RoomService::CheckInvariants() const {
             if (c->room != &room) return "member's room disagrees";
             if (c->gameVersion != room.gameVersion) return "member of another game version";
             for (auto& [k, v] : c->properties) {
-                const PropertyKeySpec* spec = registry_.FindKey(k);
-                if (!spec) return "unregistered key " + k;
-                if (v < spec->min || v > spec->max) return "value out of range for " + k;
-                if (spec->capPerValue > 0 && v != 0 && ++placesTaken[{k, v}] > spec->capPerValue)
+                const PropertyKeyRule* rule = registry_.FindKey(k);
+                if (!rule) return "unregistered key " + k;
+                if (v < rule->min || v > rule->max) return "value out of range for " + k;
+                if (rule->capPerValue > 0 && v != 0 && ++placesTaken[{k, v}] > rule->capPerValue)
                     return "over the cap of " + k;
             }
         }

@@ -1,6 +1,7 @@
 #include "app/autoplayer.h"
 
 #include "hero/find_hero.h"
+#include "platform/ads/house_advert.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -19,6 +20,12 @@ void Autoplayer::OnStart() {
 }
 
 bool Autoplayer::AnswerScreens() {
+    // A house advert sits over every other screen: a rewarded one is watched to the end (it
+    // pays for the revive), an interstitial is closed at once.
+    if (HouseAdvert* advert = GetScene().FindComponent<HouseAdvert>()) {
+        if (advert->Format() == AdFormat::Interstitial || advert->Finished()) advert->Close();
+        return true;
+    }
     LevelUpUpgradeScript* run = LevelUpUpgradeScript::Instance;
     EndGameController* end = EndGameController::Instance;
     bool offers = run && run->OfferScreenOpen(), chest = run && run->ChestScreenOpen();
@@ -63,6 +70,8 @@ void Autoplayer::Tick(float dt) {
 namespace hf {
 
 void AutoplayerModule::SceneLoaded(Scene& scene) {
+    if (firstSceneLoaded_) return;
+    firstSceneLoaded_ = true;
     if (FindHeroObject(scene)) scene.CreateObject("Autoplayer").Add<Autoplayer>().careless = careless_;
 }
 

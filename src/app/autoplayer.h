@@ -5,7 +5,8 @@
 //   autoplayer_stance.cpp    what the hero's weapons want: how far to hold the horde, and the
 //                            stick's aim for the weapons that shoot along it (bow, lightning ring)
 //   autoplayer_steering.cpp  where to walk: the target's spot, clear of bodies, boulder shadows,
-//                            assassin slashes and crowded ways, with pick-ups when calm
+//                            assassin slashes and crowded ways, with pick-ups (or a blue or
+//                            yellow shrine to wait in) when calm
 //   autoplayer_offers.cpp    which offer to take: weapons it can evolve, the items they need
 // A sword hero fights the nearest enemy (or the boss, or a chest carrier) from beside it, facing
 // it so that the blade's swing hits; the other weapons keep the horde at their own distance.
@@ -36,6 +37,7 @@ public:
     float swingRange = 1.7f;     // where the target is best held: inside the blade's sweep
     float lookAhead = 1.2f;      // how far each candidate direction is tried
     float pickupRadius = 9;      // pick-ups closer than this pull the hero
+    float shrineRadius = 10;     // ... and blue or yellow shrines, when calm
     float aimLead = 0.06f;       // seconds before a stick-aimed volley the stick turns to aim
 
     void OnStart() override;
@@ -88,7 +90,8 @@ private:
 
 namespace hf {
 
-// Puts an Autoplayer into every scene that has a hero.
+// Puts an Autoplayer into the first scene, when it has a hero: --bot plays the run the game
+// starts with, and whoever is at the keyboard plays the runs begun later from the menu.
 class AutoplayerModule : public EngineModule {
 public:
     explicit AutoplayerModule(bool careless = false) : careless_(careless) {}
@@ -96,6 +99,7 @@ public:
 
 private:
     bool careless_;
+    bool firstSceneLoaded_ = false;
 };
 
 }  // namespace hf

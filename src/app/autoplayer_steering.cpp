@@ -8,11 +8,21 @@
 #include "enemies/enemy_movement.h"
 #include "enemies/jungle_assassin.h"
 #include "hero/char_movement.h"
+#include "hero/shrine_buffer.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/circle_collider_2d.h"
 
 namespace hf {
+
+namespace {
+// Blue (more damage for less experience) and yellow (more experience for less armour) shrines
+// help a hero who waits for the horde; red and purple change the pace the steering counts on.
+bool WorthAVisit(const GameObject& o) {
+    const ShrineBuffer* s = o.Get<ShrineBuffer>();
+    return s && (s->blueShrine || s->yellowShrine) && !s->redShrine && !s->purpleShrine;
+}
+}  // namespace
 
 const Autoplayer::Kind& Autoplayer::KindOf(const GameObject& enemy) {
     auto [it, added] = kinds_.try_emplace(enemy.InstanceId());
@@ -47,6 +57,9 @@ Vec2 Autoplayer::ChooseDirection(const Stance& stance) {
     Vec2 goal;  // the nearest pick-up in reach
     bool haveGoal = false;
     float goalSq = pickupRadius * pickupRadius;
+    Vec2 shrine;  // the nearest shrine worth standing in
+    bool haveShrine = false;
+    float shrineSq = shrineRadius * shrineRadius;
     // One pass over the scene; what an enemy is stays in `kinds_`, so each is looked at once.
     if (++kindsAge_ > 600) kinds_.clear(), kindsAge_ = 0;
     enemies_.clear();
@@ -57,6 +70,8 @@ Vec2 Autoplayer::ChooseDirection(const Stance& stance) {
         const float d = (p - at).LengthSquared();
         if (o->tag == "Pickup") {
             if (d < goalSq) goalSq = d, goal = p, haveGoal = true;
+        } else if (o->tag == "Shrine") {
+            if (d < shrineSq && WorthAVisit(*o)) shrineSq = d, shrine = p, haveShrine = true;
         } else if (o->tag == "Hazard") {
             threats.push_back({p, boulderRadius});
         } else if (o->tag == "Enemy") {
@@ -135,7 +150,12 @@ Vec2 Autoplayer::ChooseDirection(const Stance& stance) {
         } else {
             score += Dot(dir, wander) * 0.3f;
         }
-        if (haveGoal) score += Dot(dir, (goal - at).Normalized()) * (calm ? 1.5f : 0.3f);
+        if (haveGoal) {
+            score += Dot(dir, (goal - at).Normalized()) * (calm ? 1.5f : 0.3f);
+        } else if (haveShrine && calm && shrineSq > 0.25f) {
+            // Nothing to gather and nothing close: wait for the horde inside the shrine.
+            score += Dot(dir, (shrine - at).Normalized()) * 1.2f;
+        }
         if (score > bestScore) bestScore = score, choice = dir;
     }
     return choice;

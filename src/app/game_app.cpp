@@ -21,6 +21,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/net/install_net.h"
 #include "platform/physics/install_physics.h"
 #include "platform/render/renderer.h"
 #include "progression/level_up_upgrade_script.h"
@@ -31,6 +32,9 @@
 namespace hf {
 
 namespace {
+// Frames the menu runs after a headless run has ended: its first-frame hooks, then a frame drawn.
+constexpr int kMenuFramesShown = 2;
+
 std::string DefaultDataDir() {
     char* pref = SDL_GetPrefPath("Hordefall", "Hordefall");
     if (!pref) return "./hordefall-data";
@@ -56,6 +60,11 @@ void SetUpGame(Engine& engine, const Options& options) {
     InstallPhysics(engine);
     InstallAudio(engine, options.headless, {saved::MusicVolume.name, saved::SFXVolume.name});
     if (options.bot) engine.AddModule(std::make_unique<AutoplayerModule>(options.careless));
+    // The room service: --server's address, or rooms hosted in this game (started only when
+    // the lobby connects). The address was checked with the options.
+    NetSettings net;
+    if (!options.server.empty()) ParseServerAddress(options.server, net.host, net.port, nullptr);
+    InstallNet(engine, net);
     RegisterGameScenes(engine, SceneOptions{options.headless, options.startMinute});
 }
 
@@ -72,6 +81,7 @@ void RunHeadless(Engine& engine, const Options& options) {
     int heroLevel = 0, minutes = 0, kills = 0, peakEnemies = 0;
     float heroHealth = 0;
     bool playedALevel = false;
+    int menuFrames = 0;
     for (int64_t f = 0; f < frames && !engine.QuitRequested(); ++f) {
         auto start = Clock::now();
         engine.Frame(options.fixedDt);
@@ -85,7 +95,9 @@ void RunHeadless(Engine& engine, const Options& options) {
             if (EndGameController::Instance) minutes = EndGameController::Instance->minutes;
             if (LevelUpUpgradeScript::Instance) kills = LevelUpUpgradeScript::Instance->enemiesKilled;
         } else if (playedALevel && scene == 0) {
-            break;  // the run is over and its end screen was left
+            // The run is over and its end screen was left. The menu gets its first frames, so
+            // that a screenshot shows it set up (gold, open levels, flag) as the player sees it.
+            if (++menuFrames > kMenuFramesShown) break;
         }
         // Without the autoplayer nobody answers the end screens: the outcome ends the run.
         std::string outcome = engine.report.Get("outcome");

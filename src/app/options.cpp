@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/core/escape.h"
+#include "platform/net/net_types.h"
 
 namespace hf {
 
@@ -36,7 +37,7 @@ std::string UsageText() {
            "  --screenshot FILE   write the last drawn frame to FILE (PNG) when the run ends; exit code 1 if\n"
            "                      it cannot be written\n"
            "  --hero N            play hero N (1-9); kept as the selected hero\n"
-           "  --bot               let the autoplayer play (steers, picks offers, accepts chests)\n"
+           "  --bot               the autoplayer plays the first run (steers, picks offers, accepts chests)\n"
            "  --careless          with --bot: it takes the first offer shown, a careless build\n"
            "  --dev-keys          turn on the developer keys (debug shortcuts; movement then on the arrows only)\n"
            "  --minute M          development: start a level with its clock at minute M (0-20), its tier and\n"
@@ -90,8 +91,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
         } else if (a == "--server") {
-            if (!value(o.server) || o.server.rfind(':') == std::string::npos || o.server.rfind(':') == 0)
-                return {std::nullopt, "--server needs HOST:PORT, e.g. 192.168.1.20:27750"};
+            std::string host, why;
+            uint16_t port = 0;
+            if (!value(o.server) || !ParseServerAddress(o.server, host, port, &why))
+                return {std::nullopt, "--server needs HOST:PORT, e.g. 192.168.1.20:27750" + (why.empty() ? "" : " (" + why + ")")};
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file name"};
         } else {

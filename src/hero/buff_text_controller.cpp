@@ -7,7 +7,9 @@
 
 namespace hf {
 
-void BuffTextController::OnCreate() { Instance = this; }
+void BuffTextController::OnCreate() {
+    Instance = this;
+}
 
 void BuffTextController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -20,11 +22,11 @@ int BuffTextController::FirstFree() const {
 }
 
 void BuffTextController::SetBuffText(bool isItBuff, const std::string& textToRead) {
-    if (int free = FirstFree(); free >= 0) {
-        occupiedTexts[size_t(free)] = 1;
-        slotToModify = free;  // with all six in use the last line written is overwritten
-    }
-    if (int next = FirstFree(); next >= 0) availableSlot = next + 1;
+    int free = FirstFree();
+    if (free < 0) return;  // all six in use: the caller holds line 0
+    occupiedTexts[size_t(free)] = 1;
+    slotToModify = free;
+    availableSlot = FirstFree() + 1;
     size_t i = size_t(slotToModify);
     lineIds[i] = textToRead;
     GameObject* line = textObjets[i].Get();
@@ -32,10 +34,11 @@ void BuffTextController::SetBuffText(bool isItBuff, const std::string& textToRea
     line->SetActive(true);
     if (auto* rt = line->Get<RectTransform>()) {
         Vec2 size = rt->offsetMax - rt->offsetMin;
-        rt->Place({0.5f, 0.5f}, {216.5f, float(yPositions[i])}, size);
+        rt->Place(anchor, {xPosition, yPositions[i]}, size);
     }
     if (auto* loc = line->Get<LocalizedText>()) loc->SetLine(textToRead);
-    if (auto* text = line->Get<Text>()) text->color = isItBuff ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1);
+    if (auto* text = line->Get<Text>())
+        text->color = isItBuff ? Color::Bytes(110, 250, 110) : Color::Bytes(255, 84, 72);
 }
 
 void BuffTextController::ResetBuffText(int buffPosition) {

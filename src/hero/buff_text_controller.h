@@ -1,5 +1,9 @@
 #pragma once
 // The six stacked buff lines on screen: each running bonus (green) or penalty (red) holds one.
+// A caller takes `availableSlot` as its line right before SetBuffText and later hands that
+// number to ResetBuffText. With all six in use `availableSlot` is 0: the seventh buff gets no
+// line, shows nothing, and its reset of 0 is ignored, so it never touches a line another buff
+// owns.
 #include <array>
 #include <string>
 
@@ -16,10 +20,13 @@ public:
     static constexpr int kLines = 6;
 
     std::array<Handle<GameObject>, kLines> textObjets;
-    std::array<std::string, kLines> lineIds;           // the localized line each shows
-    std::array<int, kLines> occupiedTexts{};           // 1 while in use
-    std::array<int, kLines> yPositions{-180, -210, -240, -270, -300, -330};
-    int availableSlot = 1;                             // 1-based first free line
+    std::array<std::string, kLines> lineIds;  // the localized line each shows
+    std::array<int, kLines> occupiedTexts{};  // 1 while in use
+    // Where the lines stand on the HUD canvas: `anchor` of the canvas, then offsets from it.
+    Vec2 anchor{0.5f, 0.5f};
+    float xPosition = 216.5f;
+    std::array<float, kLines> yPositions{-180, -210, -240, -270, -300, -330};
+    int availableSlot = 1;  // 1-based first free line; 0 when none is
     int slotToModify = 0;
 
     void OnCreate() override;

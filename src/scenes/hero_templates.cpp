@@ -95,7 +95,9 @@ void BuildHero(GameObject& hero) {
     auto& health = hero.Add<CharHealth>();
     ApplyStats(health, t);
     move.charHealth = &health;
-    hero.Add<ShrineBuffs>().charHealth = &health;
+    auto& shrineBuffs = hero.Add<ShrineBuffs>();
+    shrineBuffs.charHealth = &health;
+    shrineBuffs.charMovement = &move;
 
     // Children the weapons and items use.
     s.CreateObject("Accessories", &hero);

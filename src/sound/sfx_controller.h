@@ -41,8 +41,8 @@ public:
     const AudioClip* treeHit = nullptr;
     std::array<const AudioClip*, 8> xpSounds{};  // rising in pitch with the bar's fill
 
-    // How XpSound reads the hero's experience; the hero's stats component sets it. Unset, the
-    // last reading below is used as it stands.
+    // How XpSound reads the hero's experience; the level scene points it at its hero. Unset, the
+    // last reading below is used as it stands (and a reading without a bar plays nothing).
     std::function<ExperienceReading()> charHealth;
     float playerMaxXp = 0;
     float playerXp = 0;

@@ -154,18 +154,20 @@ TEST_F(HouseAdvertTest, ClosingARewardedAdvertEarlyForfeitsTheReward) {
     EXPECT_EQ(journal, (Journal{"loaded", "opening", "closed"}));
 }
 
-TEST_F(HouseAdvertTest, AnInterstitialClosesOnlyAfterItsCountdown) {
+// An interstitial pays nothing, so nothing holds the player: it closes at the first press,
+// while a rewarded one still needs its full countdown to pay (above).
+TEST_F(HouseAdvertTest, AnInterstitialClosesAtOnce) {
     auto ad = Watched<InterstitialAd>("unit-i");
     ad->LoadAd();
     Step();
     ad->Show();
     Step(2);
-    Showing()->closeButton->Click();
-    Step();
-    ASSERT_NE(Showing(), nullptr) << "not yet";
-    Step(150);
+    ASSERT_NE(Showing(), nullptr);
+    EXPECT_FALSE(Showing()->Finished()) << "its countdown still runs";
+    EXPECT_TRUE(Showing()->closeButton->interactable);
     Showing()->closeButton->Click();
     Step(2);
+    EXPECT_EQ(Showing(), nullptr);
     EXPECT_EQ(journal, (Journal{"loaded", "opening", "closed"}));
 }
 

@@ -181,34 +181,44 @@ protected:
 TEST_F(DummyDevice, SourcesAndBusesDriveTheMixerChannels) {
     if (!audio->HasDevice()) GTEST_SKIP() << "this SDL has no dummy audio driver";
     ASSERT_TRUE(audio->Library().AllReady());
+    const Mixer& mix = audio->Mix();
     AudioSource& source = scene().CreateObject("s").Add<AudioSource>();
     source.clip = audio->Clip("dead_2");  // over a second long
     source.loop = true;
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(mix.PlayingCount(), 1);
 
-    // A channel's volume is the source's volume times the bus gain.
+    // A channel's gain is the source's volume times the bus gain.
     int channel = -1;
-    for (int ch = AudioSystem::kMusicChannels; ch < 32; ++ch)
-        if (Mix_Playing(ch)) channel = ch;
+    for (int ch = AudioSystem::kMusicChannels; ch < mix.Channels(); ++ch)
+        if (mix.Playing(ch)) channel = ch;
     ASSERT_GE(channel, 0) << "an effects source plays on an effects channel";
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+    EXPECT_FLOAT_EQ(mix.Gain(channel), 1);
     audio->SetFloat("SFXVolume", GainToDecibels(0.5f));
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_NEAR(mix.Gain(channel), 0.5f, 1e-4f);
     source.volume = 0.5f;
     Step();
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_NEAR(mix.Gain(channel), 0.25f, 1e-4f);
     audio->SetFloat("MusicVolume", kSilentDecibels);  // the other bus leaves it alone
-    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_NEAR(mix.Gain(channel), 0.25f, 1e-4f);
 
-    // One-shots overlap on channels of their own.
-    for (int i = 0; i < 3; ++i) audio->PlayOneShot(audio->Clip("tree_hit"), 1);
-    EXPECT_EQ(Mix_Playing(-1), 4);
+    // Copies of one clip started in one frame share a channel, at the level of separate hits:
+    // three at 0.3 sound at √(3 × 0.3²), not at 3 × 0.3 in phase.
+    for (int i = 0; i < 3; ++i) audio->PlayOneShot(audio->Clip("tree_hit"), 0.3f);
+    EXPECT_EQ(mix.PlayingCount(), 2);
+    int hits = -1;
+    for (int ch = AudioSystem::kMusicChannels; ch < mix.Channels(); ++ch)
+        if (mix.Playing(ch) && ch != channel) hits = ch;
+    ASSERT_GE(hits, 0);
+    EXPECT_NEAR(mix.Gain(hits), std::sqrt(3.0f) * 0.3f * 0.5f, 1e-3f);
+    // Other clips, and the same clip in a later frame, get channels of their own.
+    audio->PlayOneShot(audio->Clip("pot_break_1"), 1);
+    EXPECT_EQ(mix.PlayingCount(), 3);
     Step();
     for (int i = 0; i < 10; ++i) audio->PlayOneShot(audio->Clip("tree_hit"), 1);
-    EXPECT_LE(Mix_Playing(-1), 7) << "a burst of one clip in one frame is capped";
-    EXPECT_EQ(audio->PlayCount("tree_hit"), 13) << "but every play is recorded";
+    EXPECT_LE(mix.PlayingCount(), 4);
+    EXPECT_EQ(audio->PlayCount("tree_hit"), 13) << "every play is recorded";
 
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());

@@ -68,6 +68,24 @@ TEST_F(Synth, ClipsRenderTheSameEveryTimeAtTheirLengthAndPeak) {
     EXPECT_NEAR(Peak(a), 0.6 * 32767, 2);
 }
 
+// A narrow pulse averages well below zero; the rendered clip must not carry that offset.
+TEST_F(Synth, PulseWavesCarryNoDcOffset) {
+    for (float duty : {0.125f, 0.25f, 0.5f, 0.75f}) {
+        auto sound = ParseSoundDefinition("volume = 0.8\n[[voice]]\nwave = \"square\"\nfrequency = 441\nduty = " +
+                                              std::to_string(duty) + "\nduration = 0.6\nsustain = 1\nrelease = 0.01",
+                                          "pulse");
+        ASSERT_TRUE(sound);
+        StereoPcm pcm = RenderSound(*sound);
+        // The steady part, after the filter has settled: whole periods of the note.
+        const size_t from = size_t(0.2 * kSampleRate),
+                     to = from + size_t(0.3 * kSampleRate) / 100 * 100;  // 441 Hz: 100 samples a period
+        double sum = 0;
+        for (size_t i = from; i < to; ++i) sum += pcm.samples[2 * i];
+        const double mean = sum / double(to - from) / 32767.0;
+        EXPECT_LT(std::fabs(mean), 0.004) << "duty " << duty;
+    }
+}
+
 TEST_F(Synth, MalformedDefinitionsAreRefused) {
     EXPECT_FALSE(ParseSoundDefinition("volume = = 1", "broken"));
     EXPECT_FALSE(ParseSoundDefinition("volume = 1", "no_voices"));

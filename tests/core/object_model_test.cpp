@@ -3,6 +3,7 @@
 
 #include "platform/core/debug_assert.h"
 #include "platform/core/engine.h"
+#include "platform/core/engine_module.h"
 #include "support/test_engine.h"
 
 namespace hf {
@@ -209,6 +210,24 @@ TEST_F(EngineTest, SceneLoadEndsEveryObjectOfTheOldScene) {
     Step();
     EXPECT_EQ(engine.ActiveSceneIndex(), 0);
     EXPECT_FALSE(engine.IsLoadingScene());
+}
+
+// A scene loaded at the end of a frame has had no first frame yet (its texts and counts are
+// unset): that frame is not drawn, the window keeps the last picture.
+TEST_F(EngineTest, TheFrameThatLoadsASceneIsNotDrawn) {
+    struct DrawCounter : EngineModule {
+        int draws = 0;
+        void Draw() override { ++draws; }
+    };
+    auto& counter = engine.AddModule(std::make_unique<DrawCounter>());
+    engine.RegisterScene(3, "Level", [](Scene&) {});
+    Step();
+    EXPECT_EQ(counter.draws, 1);
+    engine.LoadScene(3);
+    Step();
+    EXPECT_EQ(counter.draws, 1) << "the new scene's first picture waits for its first frame";
+    Step();
+    EXPECT_EQ(counter.draws, 2);
 }
 
 TEST_F(EngineTest, PhysicsRunsAtFixedStepsOfScaledTime) {

@@ -2,6 +2,7 @@
 // minute 20, where things are placed on each level, and the trees.
 #include "enemies/breakables.h"
 #include "enemies/enemy_fixture.h"
+#include "enemies/map_design_controller.h"
 #include "platform/ui/text.h"
 #include "run_end/end_game_controller.h"
 #include "support/test_engine.h"
@@ -139,6 +140,32 @@ TEST_F(SpawnerTest, LevelOnePlacesInAStripAndLevelsTwoAndThreeInFourSectors) {
             EXPECT_GE(boss->Position2D().x - 40, minX) << "level 1's boss comes from the right";
         }
     }
+}
+
+// The strip is one chunk high and the hero may walk almost to its edge; the horde must still
+// come from above and below the hero there, across the whole strip.
+TEST_F(SpawnerTest, LevelOnesBandSpansTheStripsHeight) {
+    StartQuiet(1);
+    const float half = MapDesignController::kChunkSize / 2;
+    EXPECT_FLOAT_EQ(spawner->maxY, half);
+    const float edge = movement->groundHalfHeight;
+    ASSERT_GT(edge, half - 2) << "the hero walks to the strip's edge";
+    const float heroY = edge - 5;  // near the edge, well beyond the old band of +-10
+    hero->SetPosition2D({0, heroY});
+    int above = 0, below = 0;
+    float lowest = half;
+    for (int i = 0; i < 200; ++i) {
+        GameObject* e = spawner->SpawnEnemy(spawner->tierEnemies[0][0]);
+        ASSERT_NE(e, nullptr);
+        const float y = e->Position2D().y;
+        EXPECT_LE(std::abs(y), half);
+        (y > heroY ? above : below) += 1;
+        lowest = std::min(lowest, y);
+        scene().DestroyNow(*e);
+    }
+    EXPECT_GT(above, 5) << "some come from above the hero";
+    EXPECT_GT(below, 100) << "most of the strip lies below a hero near its upper edge";
+    EXPECT_LT(lowest, -half / 2) << "the band reaches the far half of the strip";
 }
 
 TEST_F(SpawnerTest, TreesStayUnderTheirNumberAndABrokenTreeMakesRoom) {

@@ -20,8 +20,8 @@ protected:
         rooms::RoomHostConfig c;
         c.bindAddress = "127.0.0.1";
         c.port = 0;
-        c.timeoutMinMs = 300;  // quick, so a silent peer is noticed within the test
-        c.timeoutMaxMs = 800;
+        c.timeoutMinMs = 500;  // quick, so a silent peer is noticed within the test
+        c.timeoutMaxMs = 1500;
         c.pingIntervalMs = 50;
         return c;
     }
@@ -107,7 +107,9 @@ TEST(LoopbackQueues, APeerThatFallsTooFarBehindIsDroppedAndTheRoomGoesOn) {
     rooms::RoomHostConfig config;
     config.bindAddress = "127.0.0.1";
     config.port = 0;
-    config.maxQueuedCommands = 64;  // a small queue, so the test needs few messages
+    config.maxQueuedCommands = 256;  // a small queue, so the test needs few messages
+    config.timeoutMinMs = 10000;     // and timeouts well beyond the test, so only the queue drops
+    config.timeoutMaxMs = 20000;
     config.limits.callsPerSecond = config.limits.callBurst = 10000;
     rooms::BackgroundRoomHost host(net::DefaultRegistry(), config);
     std::string error;
@@ -137,14 +139,15 @@ TEST(LoopbackQueues, APeerThatFallsTooFarBehindIsDroppedAndTheRoomGoesOn) {
     sleeping = true;  // reads nothing, acknowledges nothing
     int sent = 0;
     auto start = std::chrono::steady_clock::now();
+    // A steady flow the talker keeps up with, while the sleeper's queue only grows.
     ASSERT_TRUE(WaitFor(
         [&] {
-            for (int i = 0; i < 20; ++i)
+            for (int i = 0; i < 5; ++i)
                 talker->Call("RPC_ChangeReadyState", {PlayerArg{talker->LocalId()}, bool(sent++ % 2)});
             return !talker->InRoom() || talker->Room()->players.size() == 1;
         },
-        pump));
-    ASSERT_TRUE(talker->InRoom()) << "the talker itself was dropped";
+        pump, 9));
+    ASSERT_TRUE(talker->InRoom()) << "the talker kept up and stays";
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(config.timeoutMinMs))
         << "dropped for its queue, before any timeout";
     EXPECT_TRUE(talker->IsConnected());

@@ -27,6 +27,15 @@ struct Listener : Component, NetCallbacks {
     void OnPlayerPropertiesUpdate(const NetPlayer& p, const PropertyTable& changed) override {
         for (auto& [k, v] : changed) Note(p.nickname + " " + k + "=" + std::to_string(v));
     }
+    void OnPlayerLeftRoom(const NetPlayer& p) override {
+        Note("left " + p.nickname + " last hero " + std::to_string(p.Get("LastSelectedHero")));
+    }
+    void OnMasterClientSwitched(const NetPlayer& p) override {
+        Note("master " + p.nickname + (Net().IsMasterClient() ? " (me)" : ""));
+    }
+    void OnRemoteCall(const std::string& name, const NetPlayer& sender, const std::vector<NetArg>& args) override {
+        Note(name + " from " + sender.nickname + " ready=" + std::to_string(std::get<bool>(args.at(1))));
+    }
     void OnNetworkObjectCreated(NetworkView& v) override { Note("object " + v.templateName); }
     void OnNetworkObjectDestroyed(ObjectId) override { Note("object gone"); }
 };
@@ -133,6 +142,28 @@ TEST_F(NetServiceTest, EventsWaitWhileALevelLoadsAndReachTheNewScene) {
     EXPECT_EQ(heroSeenAtBuild, 3) << "the lobby's reset had not reached the local copy when the spawner read it";
     Frames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"match:Rival SelectedTeam=2", "match:Local SelectedHero=0"}));
+}
+
+TEST_F(NetServiceTest, CallsLeaversAndTheNewMasterReachTheGame) {
+    net->ConnectUsingSettings();
+    Frames(2);
+    rival->Connect();
+    rival.Pump();
+    rival.Pump();
+    rival->CreateRoom("Arena", {});
+    rival.Pump();
+    net->JoinRoom("Arena");
+    Frames(2);
+    ASSERT_FALSE(net->IsMasterClient());
+    journal.clear();
+
+    rival->Call("RPC_ChangeReadyState", {PlayerArg{rival->LocalId()}, true});
+    rival->SetLocalProperties({{"LastSelectedHero", 4}});
+    rival->LeaveRoom();
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"lobby:RPC_ChangeReadyState from Rival ready=1",
+                                                 "lobby:Rival LastSelectedHero=4", "lobby:left Rival last hero 4",
+                                                 "lobby:master Local (me)"}));
 }
 
 TEST_F(NetServiceTest, InstantiateBuildsAtOnceWithItsViewAndEveryoneGetsACopy) {

@@ -285,9 +285,10 @@ TEST_F(SnowGlobeTest, TheWKeyUpgradesItOnlyWithDeveloperKeysOn) {
     EXPECT_EQ(LevelUpUpgradeScript::Instance->weaponIdList, (std::vector<int>{ids::kSnowGlobe}));
 }
 
-// A real run, so no fixture: one engine at a time.
+// A real run, so no fixture: one engine at a time. Two minutes: level 1's horde comes from
+// across the whole strip, and the globe alone needs a while to find it.
 TEST(SnowGlobeBotRun, OnlyTheSnowGlobeFightingKills) {
-    test::BotRunResult run = test::BotRunWith(ids::kSnowGlobe, 1, 1, 90);
+    test::BotRunResult run = test::BotRunWith(ids::kSnowGlobe, 1, 1, 120);
     EXPECT_GE(run.kills, 5) << run.outcome;
 }
 

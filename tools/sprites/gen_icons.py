@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Weapon, item and evolved-weapon icons (16x16), plus potion and gold.
+"""Weapon, item and evolved-weapon icons (16x16), plus potion, gold and the backpack.
 
 Writes assets/sprites/icons/{weapons,items,evolved,misc}.sprite.
 """
@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from spritelib import Canvas, SpriteFile, with_alpha  # noqa: E402
-from icon_art import ICON_PAL, W, I, E  # noqa: E402
+from icon_art import BACKPACK, ICON_PAL, W, I, E  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sprites")
 OUTLINE = ICON_PAL["k"]
@@ -113,9 +113,11 @@ def main():
             cv = glow_disc(icon(rows, rec), g)
         sf.add("icons/evolved/%d" % n, cv, (8, 8))
     print(sf.save())
-    sf = SpriteFile(os.path.join(ROOT, "icons", "misc.sprite"), header="Potion and gold offer icons. " + head)
+    sf = SpriteFile(os.path.join(ROOT, "icons", "misc.sprite"),
+                    header="Potion and gold offer icons, and the backpack upgrade. " + head)
     sf.add("icons/potion", potion_icon(), (8, 8))
     sf.add("icons/gold", gold_pile(), (8, 8))
+    sf.add("icons/backpack", icon(BACKPACK), (8, 8))
     print(sf.save())
 
 

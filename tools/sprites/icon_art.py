@@ -618,3 +618,22 @@ E[8] = [  # Arakin's bow: dark recurve with three arrows
     ".....KKjK.......",
     "................",
 ]
+
+BACKPACK = [  # the permanent upgrade "Backpack": one more projectile for every weapon
+    "................",
+    "......dddd......",
+    ".....d....d.....",
+    "....lLLLLLLl....",
+    "...lLLLLLLLLl...",
+    "...lLLLLLLLLl...",
+    "...llllYYllll...",
+    "..dlLLLyyLLLld..",
+    "..dlLLLLLLLLld..",
+    "..dlLllllllLld..",
+    "..dlLlLLLLlLld..",
+    "..dlLlLyYLlLld..",
+    "..dlLllllllLld..",
+    "...llllllllll...",
+    "...dd......dd...",
+    "................",
+]

@@ -42,9 +42,8 @@ void HouseAdvert::Refresh() {
     const bool rewarded = showing_.format == AdFormat::Rewarded;
     if (rewardedLook) rewardedLook->SetActive(rewarded);
     if (interstitialLook) interstitialLook->SetActive(!rewarded);
-    // An interstitial holds the player until its countdown has run; a rewarded advert lets
-    // them leave early without the reward.
-    if (closeButton) closeButton->interactable = rewarded || Finished();
+    // Nobody is held: a rewarded advert left early pays nothing, an interstitial never pays.
+    if (closeButton) closeButton->interactable = true;
 }
 
 void HouseAdvert::Close() {

@@ -2,7 +2,8 @@
 // The desktop's own full-screen advert, on the object the desktop provider builds from the
 // game's "HouseAdvert" template. It counts down in real time (the game is paused behind it):
 // a rewarded advert pays when the countdown ends and may be closed at any time, forfeiting the
-// reward before then; an interstitial can be closed only once its countdown has ended.
+// reward before then; an interstitial pays nothing, so it may be closed at once (its countdown
+// only says how long it would run).
 #include "platform/ads/ad_provider.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
@@ -26,6 +27,7 @@ public:
     void Close();
     float Remaining() const { return remaining_; }
     bool Finished() const { return started_ && remaining_ <= 0; }
+    AdFormat Format() const { return showing_.format; }
 
     void OnStart() override;
     void Tick(float dt) override;

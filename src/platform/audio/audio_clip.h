@@ -2,8 +2,6 @@
 // A sound the mixer can play: an effect clip or a music track. Its length is known as soon as
 // the definition is read; its samples arrive later from the background renderer, and until
 // then playing it is silence.
-#include <SDL_mixer.h>
-
 #include <atomic>
 #include <string>
 
@@ -21,7 +19,6 @@ struct AudioClip {
 
     // Written once by the renderer before `ready` is set; read-only afterwards.
     StereoPcm pcm;
-    Mix_Chunk chunk{};
     std::atomic<bool> ready{false};
 };
 

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_system.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +11,6 @@
 #include "platform/core/log.h"
 
 namespace hf {
-
-namespace {
-// Past this many starts of one clip in one frame, more copies only add loudness and clipping.
-constexpr int kSameClipPerFrame = 3;
-constexpr int kBytesPerFrame = 2 * int(sizeof(int16_t));
-}  // namespace
 
 float GainToDecibels(float gain) {
     if (!(gain > 0)) return kSilentDecibels;
@@ -31,23 +26,29 @@ AudioSystem* Audio() {
     return Engine::Exists() ? Engine::Get().FindModule<AudioSystem>() : nullptr;
 }
 
-AudioSystem::AudioSystem(AudioConfig config) : config_(std::move(config)) {
+AudioSystem::AudioSystem(AudioConfig config)
+    : config_(std::move(config)), mixer_(std::max(config_.channels, kMusicChannels + 1), kSampleRate) {
     library_.Load(config_.soundDir, config_.musicDir);
     config_.channels = std::max(config_.channels, kMusicChannels + 1);
     channels_.resize(size_t(config_.channels));
     for (int i = 0; i < kMusicChannels; ++i) channels_[size_t(i)].bus = Bus::Music;
+    if (config_.offline) {
+        mixing_ = true;  // the caller pulls the mix and renders the clips it needs
+        return;
+    }
     if (config_.headless) {
         Log::Info("sound is off: headless run");
         return;
     }
     OpenDevice();
+    mixing_ = device_;
     if (device_) library_.StartRendering();
 }
 
 AudioSystem::~AudioSystem() {
     library_.StopRendering();
     if (device_) {
-        Mix_HaltChannel(-1);
+        Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
     }
     if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -65,9 +66,9 @@ void AudioSystem::OpenDevice() {
         Log::Warn("no audio device (", Mix_GetError(), "); the game runs silent");
         return;
     }
-    Mix_AllocateChannels(config_.channels);
-    Mix_GroupChannels(0, kMusicChannels - 1, int(Bus::Music));
-    Mix_GroupChannels(kMusicChannels, config_.channels - 1, int(Bus::Effects));
+    // SDL_mixer's own channels stay unused: the whole mix comes from ours (see mixer.h).
+    Mix_AllocateChannels(0);
+    Mix_HookMusic(&Mixer::DeviceCallback, &mixer_);
     device_ = true;
 }
 
@@ -104,15 +105,14 @@ bool AudioSystem::GetFloat(std::string_view parameter, float& decibels) const {
 void AudioSystem::SetBusVolume(Bus bus, float decibels) {
     if (!(decibels > kSilentDecibels)) decibels = kSilentDecibels;  // also NaN and -inf
     busDecibels_[size_t(bus)] = std::min(decibels, 0.0f);
-    if (!device_) return;
+    if (!mixing_) return;
     for (size_t ch = 0; ch < channels_.size(); ++ch)
         if (channels_[ch].bus == bus) ApplyChannelVolume(int(ch));
 }
 
 void AudioSystem::ApplyChannelVolume(int channel) {
     const Channel& c = channels_[size_t(channel)];
-    const float gain = std::clamp(c.volume, 0.0f, 1.0f) * DecibelsToGain(BusVolume(c.bus));
-    Mix_Volume(channel, int(std::lround(gain * MIX_MAX_VOLUME)));
+    mixer_.SetGain(channel, std::clamp(c.volume, 0.0f, 1.0f) * DecibelsToGain(BusVolume(c.bus)));
 }
 
 double AudioSystem::Now() const {
@@ -147,7 +147,7 @@ int AudioSystem::TakeChannel(Bus bus) {
     for (size_t i = 0; i < channels_.size(); ++i) {
         const Channel& c = channels_[i];
         if (c.bus != bus) continue;
-        if (!Mix_Playing(int(i))) return int(i);
+        if (!mixer_.Playing(int(i))) return int(i);
         if (c.oneShot && (oldestOneShot < 0 || c.serial < channels_[size_t(oldestOneShot)].serial))
             oldestOneShot = int(i);
         if (oldest < 0 || c.serial < channels_[size_t(oldest)].serial) oldest = int(i);
@@ -155,29 +155,34 @@ int AudioSystem::TakeChannel(Bus bus) {
     return oldestOneShot >= 0 ? oldestOneShot : oldest;
 }
 
-int AudioSystem::StartOnChannel(Bus bus, Mix_Chunk* chunk, bool loop, float volume, bool oneShot) {
+int AudioSystem::StartOnChannel(Bus bus, const AudioClip& clip, bool loop, float volume, bool oneShot, size_t from) {
     const int ch = TakeChannel(bus);
     if (ch < 0) return -1;
-    Mix_HaltChannel(ch);
+    mixer_.Halt(ch);
     Channel& c = channels_[size_t(ch)];
     c.serial = nextSerial_++;
     c.volume = volume;
     c.oneShot = oneShot;
     ApplyChannelVolume(ch);  // before it starts, so nothing sounds at the last play's volume
-    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
-        Log::WarnOnce("mixer play", "the mixer cannot play a sound: ", Mix_GetError());
-        return -1;
-    }
+    mixer_.Play(ch, clip.pcm.samples.data(), clip.pcm.Frames(), loop, from);
     return ch;
 }
 
 void AudioSystem::PlayOneShot(const AudioClip* clip, float volume, Bus bus) {
     if (!clip) return;
     Record(*clip, volume, bus, true);
-    if (!device_ || !clip->Ready()) return;  // not rendered yet: silence
-    if (++startsThisFrame_[clip] > kSameClipPerFrame) return;
-    // The mixer only reads the chunk; its API just is not const.
-    StartOnChannel(bus, const_cast<Mix_Chunk*>(&clip->chunk), false, volume, true);
+    if (!mixing_ || !clip->Ready()) return;  // not rendered yet: silence
+    // Copies of one clip started in one frame would add up in phase: n hits at v peak at n × v.
+    // They share one channel instead, at the level of n separate hits, √(Σ v²).
+    SameFrameStart& same = startsThisFrame_[clip];
+    same.volumeSquares += volume * volume;
+    if (same.channel >= 0 && channels_[size_t(same.channel)].serial == same.serial) {
+        channels_[size_t(same.channel)].volume = std::sqrt(same.volumeSquares);
+        ApplyChannelVolume(same.channel);
+        return;
+    }
+    same.channel = StartOnChannel(bus, *clip, false, volume, true);
+    if (same.channel >= 0) same.serial = channels_[size_t(same.channel)].serial;
 }
 
 uint64_t AudioSystem::StartVoice(AudioSource& source) {
@@ -191,9 +196,9 @@ uint64_t AudioSystem::StartVoice(AudioSource& source) {
     v.loop = source.loop;
     v.startTime = Now();
     v.volume = source.volume;
-    if (device_) {
+    if (mixing_) {
         if (v.clip->Ready()) {
-            v.channel = StartOnChannel(v.bus, const_cast<Mix_Chunk*>(&v.clip->chunk), v.loop, v.volume, false);
+            v.channel = StartOnChannel(v.bus, *v.clip, v.loop, v.volume, false);
             if (v.channel >= 0) v.channelSerial = channels_[size_t(v.channel)].serial;
         } else {
             library_.Prioritize(v.clip);
@@ -222,14 +227,14 @@ bool AudioSystem::OwnsChannel(const Voice& v) const {
 void AudioSystem::StopVoice(uint64_t id) {
     Voice* v = FindVoice(id);
     if (!v) return;
-    if (device_ && OwnsChannel(*v)) Mix_HaltChannel(v->channel);
+    if (mixing_ && OwnsChannel(*v)) mixer_.Halt(v->channel);
     std::erase_if(voices_, [id](const Voice& x) { return x.id == id; });
 }
 
 bool AudioSystem::VoicePlaying(uint64_t id) const {
     const Voice* v = FindVoice(id);
     if (!v) return false;
-    if (v->channel >= 0) return OwnsChannel(*v) && Mix_Playing(v->channel);
+    if (v->channel >= 0) return OwnsChannel(*v) && mixer_.Playing(v->channel);
     // Not on a channel (no device, or the clip is still being rendered): time runs as if it played.
     return v->loop || Now() - v->startTime < double(v->clip->length);
 }
@@ -237,19 +242,13 @@ bool AudioSystem::VoicePlaying(uint64_t id) const {
 // A clip rendered after its source began: join in where the sound would be by now.
 void AudioSystem::TryStartLate(Voice& v) {
     const double elapsed = Now() - v.startTime;
-    Mix_Chunk* chunk = const_cast<Mix_Chunk*>(&v.clip->chunk);
+    size_t from = 0;
     if (!v.loop) {
         if (elapsed >= double(v.clip->length)) return;
-        const Uint32 offset = Uint32(elapsed * kSampleRate) * kBytesPerFrame;
-        if (offset >= chunk->alen) return;
-        v.lateChunk = std::make_unique<Mix_Chunk>();
-        v.lateChunk->allocated = 0;
-        v.lateChunk->abuf = chunk->abuf + offset;
-        v.lateChunk->alen = chunk->alen - offset;
-        v.lateChunk->volume = MIX_MAX_VOLUME;
-        chunk = v.lateChunk.get();
+        from = size_t(elapsed * kSampleRate);
+        if (from >= v.clip->pcm.Frames()) return;
     }
-    v.channel = StartOnChannel(v.bus, chunk, v.loop, v.volume, false);
+    v.channel = StartOnChannel(v.bus, *v.clip, v.loop, v.volume, false, from);
     if (v.channel >= 0) v.channelSerial = channels_[size_t(v.channel)].serial;
 }
 
@@ -257,11 +256,11 @@ void AudioSystem::EndFrame() {
     startsThisFrame_.clear();
     for (Voice& v : voices_) {
         if (!v.source) continue;
-        if (device_ && v.channel < 0 && v.clip->Ready()) TryStartLate(v);
+        if (mixing_ && v.channel < 0 && v.clip->Ready()) TryStartLate(v);
         // Volume changes made by the game this frame (a fade, say) reach the channel here.
         if (v.source->volume != v.volume) {
             v.volume = v.source->volume;
-            if (device_ && OwnsChannel(v)) {
+            if (mixing_ && OwnsChannel(v)) {
                 channels_[size_t(v.channel)].volume = v.volume;
                 ApplyChannelVolume(v.channel);
             }

@@ -19,6 +19,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/clip_library.h"
+#include "platform/audio/mixer.h"
 #include "platform/core/engine_module.h"
 #include "platform/core/handle.h"
 
@@ -44,6 +45,9 @@ struct AudioConfig {
     std::string soundDir;  // effect definitions; empty: none
     std::string musicDir;  // track definitions; empty: none
     int channels = 32;     // mixer channels; the music bus gets kMusicChannels of them
+    // No device, yet every play reaches the mixer, whose samples the caller pulls through
+    // Mix() (tests and tools hear exactly what a device would get). Clips are not rendered.
+    bool offline = false;
 };
 
 // One play, as the record keeps it.
@@ -78,6 +82,9 @@ public:
     void PlayOneShot(const AudioClip* clip, float volume = 1, Bus bus = Bus::Effects);
 
     bool HasDevice() const { return device_; }
+    // The channels the device plays (silent and unpulled without a device).
+    Mixer& Mix() { return mixer_; }
+    const Mixer& Mix() const { return mixer_; }
 
     // Every play, newest last (bounded), and how often each clip was played in total.
     const std::deque<PlayRecord>& Played() const { return played_; }
@@ -102,7 +109,6 @@ private:
         double startTime = 0;  // real seconds
         int channel = -1;      // -1 while the clip is not rendered yet (or without a device)
         uint64_t channelSerial = 0;
-        std::unique_ptr<Mix_Chunk> lateChunk;  // the rest of a clip that was rendered late
     };
     struct Channel {
         uint64_t serial = 0;  // which play owns the channel
@@ -114,7 +120,7 @@ private:
     void OpenDevice();
     void Record(const AudioClip& clip, float volume, Bus bus, bool oneShot);
     int TakeChannel(Bus bus);
-    int StartOnChannel(Bus bus, Mix_Chunk* chunk, bool loop, float volume, bool oneShot);
+    int StartOnChannel(Bus bus, const AudioClip& clip, bool loop, float volume, bool oneShot, size_t from = 0);
     bool OwnsChannel(const Voice& voice) const;
     void ApplyChannelVolume(int channel);
     void TryStartLate(Voice& voice);
@@ -125,6 +131,7 @@ private:
     AudioConfig config_;
     ClipLibrary library_;
     bool device_ = false;
+    bool mixing_ = false;  // plays reach the mixer: a device is open, or the mix is offline
     bool sdlAudioStarted_ = false;
     std::array<float, 2> busDecibels_{0, 0};
     std::vector<Channel> channels_;
@@ -132,7 +139,14 @@ private:
     uint64_t nextSerial_ = 1;
     std::deque<PlayRecord> played_;
     std::map<std::string, int, std::less<>> playCounts_;
-    std::map<const AudioClip*, int> startsThisFrame_;
+    // One-shots of a clip started this frame share one channel (see PlayOneShot).
+    struct SameFrameStart {
+        int channel = -1;
+        uint64_t serial = 0;
+        float volumeSquares = 0;
+    };
+    std::map<const AudioClip*, SameFrameStart> startsThisFrame_;
+    Mixer mixer_;
 };
 
 // The audio module of the running engine, or nullptr when there is none.

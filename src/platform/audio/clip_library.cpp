@@ -62,10 +62,6 @@ void ClipLibrary::Render(Entry& entry) {
         clip.pcm = RenderTrack(std::get<TrackDefinition>(entry.definition), kSampleRate, &cancel_);
         if (cancel_.load()) return;
     }
-    clip.chunk.allocated = 0;
-    clip.chunk.abuf = reinterpret_cast<Uint8*>(clip.pcm.samples.data());
-    clip.chunk.alen = Uint32(clip.pcm.samples.size() * sizeof(int16_t));
-    clip.chunk.volume = MIX_MAX_VOLUME;
     clip.ready.store(true, std::memory_order_release);
 }
 

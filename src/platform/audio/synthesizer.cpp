@@ -74,6 +74,20 @@ uint32_t NextNoise(uint32_t& state) {
     return state;
 }
 
+// A one-pole high-pass near 20 Hz. A pulse wave whose duty is not one half averages above or
+// below zero; left in, that offset eats headroom in the mix and clicks when the sound starts
+// and stops. The corner is far below any note the game plays.
+void RemoveDcOffset(std::vector<float>& samples, int sampleRate) {
+    const float pole = 1.0f - float(kTwoPi) * 20.0f / float(sampleRate);
+    float lastIn = 0, lastOut = 0;
+    for (float& s : samples) {
+        const float y = s - lastIn + pole * lastOut;
+        lastIn = s;
+        lastOut = y;
+        s = y;
+    }
+}
+
 void ToPcm(const std::vector<float>& left, const std::vector<float>& right, float peakTarget, StereoPcm& out) {
     float peak = 0;
     for (float s : left) peak = std::max(peak, std::fabs(s));
@@ -177,6 +191,7 @@ std::vector<float> RenderSoundMono(const SoundDefinition& sound, int sampleRate)
 
 StereoPcm RenderSound(const SoundDefinition& sound, int sampleRate) {
     std::vector<float> mono = RenderSoundMono(sound, sampleRate);
+    RemoveDcOffset(mono, sampleRate);
     StereoPcm pcm;
     pcm.sampleRate = sampleRate;
     ToPcm(mono, mono, sound.volume, pcm);
@@ -209,6 +224,8 @@ StereoPcm RenderTrack(const TrackDefinition& track, int sampleRate, const std::a
             right[at + i] += note[i] * gainR;
         }
     }
+    RemoveDcOffset(left, sampleRate);
+    RemoveDcOffset(right, sampleRate);
     StereoPcm pcm;
     pcm.sampleRate = sampleRate;
     ToPcm(left, right, track.volume, pcm);

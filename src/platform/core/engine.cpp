@@ -127,6 +127,7 @@ void Engine::Frame(float realDt) {
     scene.FlushDestroyed();
     for (auto& m : modules_) m->EndFrame();
     settings_->FlushIfFree();  // a frame never waits for another process's save
+    bool switched = false;
     if (pendingScene_ >= 0) {
         if (loadingFramesLeft_ > 0) {
             --loadingFramesLeft_;  // the loading frame is drawn with the old scene
@@ -134,11 +135,14 @@ void Engine::Frame(float realDt) {
             int index = pendingScene_;
             pendingScene_ = -1;
             SwitchScene(index);
+            switched = true;
         }
     }
 
-    // 5. Draw.
-    for (auto& m : modules_) m->Draw();
+    // 5. Draw. A scene loaded just now has not had its first frame yet (its texts, flags and
+    // counts are still unset), so the window keeps the last picture one frame longer.
+    if (!switched)
+        for (auto& m : modules_) m->Draw();
 }
 
 }  // namespace hf

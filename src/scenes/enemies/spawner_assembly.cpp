@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "enemies/map_design_controller.h"
 #include "enemies/spawner.h"
 #include "platform/core/named_layers.h"
 #include "platform/core/scene.h"
@@ -67,7 +68,8 @@ Spawner& BuildSpawner(Scene& scene, int level) {
     spawner.minX = t.Float(lv + "band.minX", spawner.minX, {0, 1000});
     spawner.maxX = t.Float(lv + "band.maxX", spawner.maxX, {0, 1000});
     spawner.minY = t.Float(lv + "band.minY", spawner.minY, {0, 1000});
-    spawner.maxY = t.Float(lv + "band.maxY", spawner.maxY, {0, 1000});
+    // Level 1's band spans the whole strip: a hero at its edge still meets the horde from both sides.
+    spawner.maxY = level == 1 ? MapDesignController::kChunkSize / 2 : t.Float(lv + "band.maxY", spawner.maxY, {0, 1000});
     if (GameObject* minutes = scene.Find("HUD/RunClock/Minutes")) spawner.minuteTmp = minutes->Get<Text>();
     if (GameObject* seconds = scene.Find("HUD/RunClock/Seconds")) spawner.secondsTmp = seconds->Get<Text>();
     return spawner;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "hero/buff_text_controller.h"
 #include "hero/stat_bar.h"
 #include "platform/core/game_object.h"
+#include "platform/core/tuning.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/joystick.h"
 #include "progression/general_stats_controller.h"
@@ -73,6 +75,40 @@ void BuildRunClock(GameObject& canvas) {
     ui::Label(colon.Object(), "Seconds", {0.5f, 0.5f}, {50, 0}, {90, 70}, "00", 52, TextAlign::Left);
 }
 
+// Where the six buff lines stand: under the item slots on the left, where the player looks for
+// what the hero carries, in canvas units from the top-left corner.
+struct BuffLineLayout {
+    float x = 250, top = -262, gap = 38, width = 420, fontSize = 30;
+};
+
+BuffLineLayout ReadBuffLineLayout(const Tuning& t) {
+    BuffLineLayout l;
+    l.x = t.Float("buffLines.x", l.x, {0, 1920});
+    l.top = t.Float("buffLines.top", l.top, {-1080, 0});
+    l.gap = t.Float("buffLines.gap", l.gap, {8, 200});
+    l.width = t.Float("buffLines.width", l.width, {40, 1920});
+    l.fontSize = t.Float("buffLines.fontSize", l.fontSize, {8, 96});
+    return l;
+}
+
+// The lines are hidden until a shrine, a potion or a cloak takes one.
+void BuildBuffLines(GameObject& canvas) {
+    const BuffLineLayout layout = ReadBuffLineLayout(Tuning::Load("data/shrines.toml"));
+    auto& lines = canvas.Add<BuffTextController>();
+    lines.anchor = {0, 1};
+    lines.xPosition = layout.x;
+    for (int i = 0; i < BuffTextController::kLines; ++i) {
+        const float y = layout.top - layout.gap * float(i);
+        lines.yPositions[size_t(i)] = y;
+        std::string name = "BuffLine" + std::to_string(i + 1);
+        Text& text = ui::Label(canvas, name.c_str(), lines.anchor, {layout.x, y}, {layout.width, layout.fontSize + 8},
+                               "", layout.fontSize, TextAlign::Left);
+        text.Object().Add<LocalizedText>("buffs", "0");
+        text.Object().SetActive(false);
+        lines.textObjets[size_t(i)] = &text.Object();
+    }
+}
+
 void BuildJoystick(GameObject& canvas) {
     // The stick's zone is the lower left of the screen; the base comes to the thumb.
     GameObject& zone = ui::Box(canvas, "Joystick", {0, 0}, {480, 360}, {960, 720});
@@ -107,6 +143,7 @@ void BuildLevelHud(Scene& scene, LevelUpUpgradeScript& record, MusicController* 
     song.color = Color(1, 1, 1, 0.75f);
     if (music) song.Object().Add<SongTitle>().music = music;
 
+    BuildBuffLines(canvas);
     BuildJoystick(canvas);
     // Last, so the pause screen lies over everything else.
     BuildStatsPanel(BuildPauseScreen(canvas));

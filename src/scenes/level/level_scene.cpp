@@ -27,6 +27,7 @@
 #include "scenes/enemies/spawner_assembly.h"
 #include "scenes/level/level_hud.h"
 #include "scenes/level/run_wiring.h"
+#include "scenes/level/shrine_keeper.h"
 #include "scenes/run/run_screens.h"
 #include "sound/music_controller.h"
 #include "sound/sfx_controller.h"
@@ -34,6 +35,9 @@
 namespace hf {
 
 namespace {
+
+// The first level's ground: a strip one chunk high, walked up to a unit from its edge.
+float StripHalfHeight() { return MapDesignController::kChunkSize / 2 - 1; }
 
 std::string Key(int level, const char* field) {
     return "level" + std::to_string(level) + "." + field;
@@ -142,7 +146,27 @@ void BuildCameraWalls(Scene& s, GameObject& cam) {
     walls.lowerWall = wall("LowerWall", {60, 2});
 }
 
-MusicController& BuildSound(Scene& s, int level) {
+// A few shrines along the hero's way; on the strip (`groundHalfHeight` > 0) they stay on the
+// ground. `seed` gives the keeper its own random numbers.
+void BuildShrineKeeper(Scene& s, float groundHalfHeight, uint64_t seed) {
+    const Tuning& t = Tuning::Load("data/shrines.toml");
+    GameObject& root = s.CreateObject("Shrines");
+    auto& k = root.Add<ShrineKeeper>(seed);
+    k.count = t.Int("keeper.count", k.count, {0, 12});
+    k.waitMin = t.Float("keeper.waitMin", k.waitMin, {0, 600});
+    k.waitMax = std::max(k.waitMin, t.Float("keeper.waitMax", k.waitMax, {0, 600}));
+    k.beyondView = t.Float("keeper.beyondView", k.beyondView, {0, 100});
+    k.aside = t.Float("keeper.aside", k.aside, {0, 100});
+    k.startMin = t.Float("keeper.startMin", k.startMin, {0, 100});
+    k.startMax = std::max(k.startMin, t.Float("keeper.startMax", k.startMax, {0, 100}));
+    k.viewHalfWidth = t.Float("keeper.viewHalfWidth", k.viewHalfWidth, {1, 100});
+    k.viewHalfHeight = t.Float("keeper.viewHalfHeight", k.viewHalfHeight, {1, 100});
+    k.twoColourChance = t.Float("keeper.twoColourChance", k.twoColourChance, {0, 1});
+    k.stripMargin = t.Float("keeper.stripMargin", k.stripMargin, {0, 100});
+    k.groundHalfHeight = groundHalfHeight;
+}
+
+MusicController& BuildSound(Scene& s, int level, GameObject& hero) {
     GameObject& sound = s.CreateObject("Sound");
     GameObject& sfx = s.CreateObject("SFX", &sound);
     auto& sfxSource = sfx.Add<AudioSource>();
@@ -150,6 +174,9 @@ MusicController& BuildSound(Scene& s, int level) {
     auto& effects = sfx.Add<SFXController>();
     effects.audioSrc = &sfxSource;
     effects.UseGameClips();
+    effects.charHealth = [health = Handle<CharHealth>(hero.Get<CharHealth>())] {
+        return health ? ExperienceReading{health->experience, health->maxExperience} : ExperienceReading{};
+    };
 
     GameObject& musicObj = s.CreateObject("Music", &sound);
     auto& musicSource = musicObj.Add<AudioSource>();
@@ -172,13 +199,14 @@ void BuildLevel(Scene& s, int level) {
     if (!hero) return;
     AddPassiveItems(*hero);
     // The strip's ground is one chunk high; its horde comes from within it.
-    if (auto* walk = hero->Get<CharMovement>(); walk && level == 1)
-        walk->groundHalfHeight = MapDesignController::kChunkSize / 2 - 1;
+    if (auto* walk = hero->Get<CharMovement>(); walk && level == 1) walk->groundHalfHeight = StripHalfHeight();
     GameObject& cam = BuildCamera(s, level, *hero);
     BuildMap(s, level);
     BuildLayers(s, level, cam);
     BuildCameraWalls(s, cam);
-    MusicController& music = BuildSound(s, level);
+    // The run's seed, mixed with the level: a seeded run meets the same shrines again.
+    BuildShrineKeeper(s, level == 1 ? StripHalfHeight() : 0, Engine::Get().Config().seed * 31 + uint64_t(level));
+    MusicController& music = BuildSound(s, level, *hero);
 
     GameObject& run = s.CreateObject("Run");
     auto& record = run.Add<LevelUpUpgradeScript>();

@@ -38,7 +38,8 @@ void HeroButton(GameObject& grid, MainMenuController& menu, int hero, Handle<Ima
     Image& mark = ui::Picture(button, "SelectionMark", {0.5f, 0.5f}, {0, 0}, kCell + Vec2{28, 28}, "", ui::kGold);
     mark.Object().SetActive(false);
     Image& frame = ui::Slot(button, "Frame", {0.5f, 0.5f}, {0, 0}, kCell);
-    Image& portrait = ui::Picture(button, "Portrait", {0.5f, 0.5f}, {0, 30}, {140, 168}, Idle(hero));
+    // Inside the frame with room above: hats and raised blades stay on the card.
+    Image& portrait = ui::Picture(button, "Portrait", {0.5f, 0.5f}, {0, 22}, {120, 144}, Idle(hero));
     std::string nameLine = std::to_string(hero + 20);
     Text& label = ui::Caption(button, "Name", {0.5f, 0.5f}, {0, -84}, {224, 52}, "charNames", nameLine.c_str(), 23);
     label.color = ui::kGold;

@@ -13,13 +13,13 @@ auto FindByName(const List& list, std::string_view name) -> decltype(&list[0]) {
 }
 }  // namespace
 
-const PropertyKeySpec* NetRegistry::FindKey(std::string_view name) const {
+const PropertyKeyRule* NetRegistry::FindKey(std::string_view name) const {
     return FindByName(keys, name);
 }
-const RemoteCallSpec* NetRegistry::FindCall(std::string_view name) const {
+const RemoteCallRule* NetRegistry::FindCall(std::string_view name) const {
     return FindByName(calls, name);
 }
-const NetTemplateSpec* NetRegistry::FindTemplate(std::string_view name) const {
+const NetTemplateRule* NetRegistry::FindTemplate(std::string_view name) const {
     return FindByName(templates, name);
 }
 bool NetRegistry::HasLevel(int32_t level) const {

@@ -12,7 +12,7 @@
 
 namespace hf::net {
 
-struct PropertyKeySpec {
+struct PropertyKeyRule {
     std::string name;
     int32_t min = 0;
     int32_t max = 0;
@@ -21,25 +21,25 @@ struct PropertyKeySpec {
     int32_t capPerValue = 0;
 };
 
-struct RemoteCallSpec {
+struct RemoteCallRule {
     std::string name;
     std::vector<ArgType> args;
 };
 
-struct NetTemplateSpec {
+struct NetTemplateRule {
     std::string name;
     bool allowTakeover = false;  // another member may ask to become its owner
 };
 
 struct NetRegistry {
-    std::vector<PropertyKeySpec> keys;
-    std::vector<RemoteCallSpec> calls;
-    std::vector<NetTemplateSpec> templates;
+    std::vector<PropertyKeyRule> keys;
+    std::vector<RemoteCallRule> calls;
+    std::vector<NetTemplateRule> templates;
     std::vector<int32_t> levels;
 
-    const PropertyKeySpec* FindKey(std::string_view name) const;
-    const RemoteCallSpec* FindCall(std::string_view name) const;
-    const NetTemplateSpec* FindTemplate(std::string_view name) const;
+    const PropertyKeyRule* FindKey(std::string_view name) const;
+    const RemoteCallRule* FindCall(std::string_view name) const;
+    const NetTemplateRule* FindTemplate(std::string_view name) const;
     bool HasLevel(int32_t level) const;
 };
 

@@ -75,7 +75,12 @@ private:
     void ReportRun() const;
     Handle<GameObject> hero_;
     Handle<GameObject> spawnPoint_;  // where the bow and ravens start from
-    std::vector<Vec2> enemies_;      // positions of the enemies near the hero, this frame
+    struct Pickup {
+        Vec2 at;
+        float distanceSq;
+    };
+    std::vector<Pickup> pickups_;  // the pick-ups in reach, this frame
+    std::vector<Vec2> enemies_;    // positions of the enemies near the hero, this frame
     float wander_ = 0;
     float bodyHeight_ = 0;                      // the centre of the hero's body above its feet
     float side_ = 1;                            // the target is fought from this side: +1 facing right

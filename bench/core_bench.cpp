@@ -30,7 +30,7 @@ void BM_TickObjects(benchmark::State& state) {
     for (auto _ : state) engine.Frame(0.02f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_TickObjects)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickObjects)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace hf

@@ -1,6 +1,9 @@
 // The horde: N enemies that chase the hero by setting their position, each with a solid box on
 // a dynamic body, against the same bodies and motion on a bare Box2D world. The difference is
 // what the engine costs on top of Box2D.
+//
+// BM_HordePacked is the game's own case: circles as the enemy templates make them (radius, drag)
+// packed tight around a kinematic hero from the first frame, as Box2D bodies and as the crowd.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <malloc.h>
@@ -151,8 +154,76 @@ void BM_Horde(benchmark::State& state) {
     state.counters["touching"] = PhysicsWorld::Find()->TouchingContactCount();
 }
 
+// ---- the packed horde, as in the game ----------------------------------------------------
+
+constexpr float kEnemyRadius = 0.3f;  // a small enemy's circle (30 % of a 16-pixel sprite)
+constexpr float kHeroRadius = 0.35f;
+constexpr float kPackedDensity = 2.0f;  // about as tight as circles of that size pack
+
+std::vector<Vec2> PackedLayout(int n) {
+    std::mt19937 rng(4321);
+    const float inner = 1;
+    const float outer = std::sqrt(float(n) / (kPi * kPackedDensity) + inner * inner);
+    std::uniform_real_distribution<float> unit(0, 1);
+    std::vector<Vec2> at;
+    for (int i = 0; i < n; ++i) {
+        float r = std::sqrt(inner * inner + unit(rng) * (outer * outer - inner * inner));
+        float a = unit(rng) * 2 * kPi;
+        at.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return at;
+}
+
+struct ToucherCount : Component {
+    int touches = 0;
+    void OnCollisionStay(Collider& other) override { ++touches; }
+};
+
+void BuildPackedHorde(Scene& s, int n, bool crowd) {
+    GameObject& hero = s.CreateObject("Hero");
+    hero.tag = "Player";
+    hero.SetLayer(3);
+    hero.Add<Rigidbody2D>().bodyType = BodyType::Kinematic;
+    hero.Add<CircleCollider2D>(kHeroRadius);
+    hero.Add<ToucherCount>();
+    for (Vec2 at : PackedLayout(n)) {
+        GameObject& e = s.CreateObject("Enemy");
+        e.tag = "Enemy";
+        e.SetLayer(6);
+        e.transform.SetPosition({at.x, at.y, 0});
+        auto& rb = e.Add<Rigidbody2D>();
+        rb.gravityScale = 0;
+        rb.fixedRotation = true;
+        rb.linearDamping = 8;
+        rb.crowd = crowd;
+        e.Add<CircleCollider2D>(kEnemyRadius);
+        e.Add<Chaser>().hero = &hero;
+    }
+}
+
+void BM_HordePacked(benchmark::State& state) {
+    const int n = int(state.range(0));
+    const bool crowd = state.range(1) != 0;
+    Log::SetQuiet(true);
+    Engine engine;
+    InstallPhysics(engine);
+    engine.RegisterScene(0, "Horde", [n, crowd](Scene& s) { BuildPackedHorde(s, n, crowd); });
+    engine.LoadSceneNow(0);
+    for (int i = 0; i < kWarmUpFrames; ++i) engine.Frame(kFrame);
+    for (auto _ : state) engine.Frame(kFrame);
+    state.counters["touching"] = PhysicsWorld::Find()->TouchingContactCount();
+    state.counters["hero_touches"] = engine.ActiveScene().FindComponent<ToucherCount>()->touches;
+    Log::SetQuiet(false);
+}
+
 // A fixed number of frames from the same start, so both see the same crowding.
 BENCHMARK(BM_Horde)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(kTimedFrames)->Unit(benchmark::kMillisecond);
+// Second argument: 0 Box2D bodies, 1 crowd bodies.
+BENCHMARK(BM_HordePacked)
+    ->ArgsProduct({{1000, 5000, 10000}, {0, 1}})
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_RawBox2D)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(kTimedFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace

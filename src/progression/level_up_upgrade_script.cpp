@@ -96,7 +96,7 @@ void LevelUpUpgradeScript::EnemyDeathCounter() {
 }
 
 bool LevelUpUpgradeScript::QueueIfBusy(Screen screen) {
-    if (!OfferScreenOpen() && !ChestScreenOpen()) return false;
+    if (!OfferScreenOpen() && !ChestScreenOpen() && !heroDown_) return false;
     queuedScreens_.push_back(screen);
     return true;
 }
@@ -109,6 +109,25 @@ void LevelUpUpgradeScript::OpenNextQueued() {
         OpenOffers();
     else
         OpenChestNow();
+}
+
+void LevelUpUpgradeScript::SetScreensAside() {
+    heroDown_ = true;
+    offersAside_ = offersAside_ || OfferScreenOpen();
+    chestAside_ = chestAside_ || ChestScreenOpen();
+    if (upgradeMenu) upgradeMenu->SetActive(false);
+    ShowChestScreen(false);
+}
+
+void LevelUpUpgradeScript::BringScreensBack() {
+    if (!heroDown_) return;
+    heroDown_ = false;
+    if (!offersAside_ && !chestAside_) return OpenNextQueued();
+    PauseRun();
+    HideContinueButton();
+    if (offersAside_ && upgradeMenu) upgradeMenu->SetActive(true);
+    if (chestAside_) ShowChestScreen(true);
+    offersAside_ = chestAside_ = false;
 }
 
 void LevelUpUpgradeScript::HideContinueButton() {

@@ -92,6 +92,12 @@ public:
     void AcceptRandomedItem();
     void Reroll();
 
+    // The hero fell: an open offer or chest screen is put away as it stands, and screens asked
+    // for until the hero is up again wait their turn. The level scene wires both to the run.
+    void SetScreensAside();
+    // The hero stands again: the screen put away comes back, paused, as it was left.
+    void BringScreensBack();
+
     // The screen's advert.
     void HandleRewardedAdLoaded();
     void HandleUserEarnedReward();
@@ -128,6 +134,8 @@ private:
     std::array<Handle<PassiveItem>, ids::kItemCount> items;
     offers::RollState roll_;
     std::deque<Screen> queuedScreens_;
+    bool heroDown_ = false;
+    bool offersAside_ = false, chestAside_ = false;
     RoutineHandle rolling_, drawing_;
 };
 

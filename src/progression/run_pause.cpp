@@ -17,7 +17,7 @@ RunPauser* CurrentRunPauser() {
 }
 
 void PauseRun() {
-    if (current) return current->PauseGame();
+    if (current) return current->InterruptGame();
     Time().timeScale = 0;
 }
 

@@ -4,14 +4,17 @@
 // resume ends every pause whoever started it; a scene without one (a test's) pauses by the time
 // scale alone.
 //
-//     PauseRun();            // the offer screen opens
+//     PauseRun();            // the offer screen opens (the pause screen stays shut)
 //     ResumeRun();           // an offer was taken
 namespace hf {
 
 // What the pause menu does on a pause and a resume (it shows and hides its controls too).
+// PauseGame is the player's pause and shows the pause screen; InterruptGame is a screen's and
+// only stops the run and takes the pause control away, so nothing shows behind that screen.
 class RunPauser {
 public:
     virtual void PauseGame() = 0;
+    virtual void InterruptGame() = 0;
     virtual void ResumeGame() = 0;
 
 protected:

@@ -66,6 +66,8 @@ void EndGameController::Fade(const char* trigger) {
 
 void EndGameController::ShowControls(bool shown) {
     if (gameControllerCanvas) gameControllerCanvas->SetActive(shown);
+    // No pause while the hero is down: its continue would resume a run with a dead hero.
+    if (pauseControl) pauseControl->SetActive(shown);
 }
 
 void EndGameController::ShowEndScreen() {
@@ -103,6 +105,8 @@ Routine EndGameController::DefeatRoutine() {
 }
 
 Routine EndGameController::FreeReviveRoutine() {
+    // The pause control goes with the other controls, and the run stops as a screen stops it
+    // (PauseRun leaves the pause screen shut): nothing can resume it before the hero stands.
     Fade("goBlack");
     ShowControls(false);
     co_await RealSeconds(kFadeSeconds);
@@ -113,6 +117,7 @@ Routine EndGameController::FreeReviveRoutine() {
     co_await RealSeconds(kFadeSeconds);
     ShowControls(true);
     ResumeRun();
+    revived.Invoke();
 }
 
 void EndGameController::ReviveButton() {
@@ -144,11 +149,23 @@ Routine EndGameController::AdReviveRoutine() {
     co_await RealSeconds(kFadeSeconds);
     ShowControls(true);
     ResumeRun();
+    revived.Invoke();
 }
 
 void EndGameController::GiveUpButton() {
     SetFinishScreen();
     if (reviveScreen) reviveScreen->SetActive(false);
+    if (finishScreen) finishScreen->SetActive(true);
+}
+
+void EndGameController::LeaveRun() {
+    if (leaving_ || (endGameScreen && endGameScreen->ActiveSelf())) return;  // the run is already ending
+    gameLost = true;
+    ShowControls(false);
+    Fade("goBlack");
+    ShowEndScreen();
+    if (reviveScreen) reviveScreen->SetActive(false);
+    SetFinishScreen();
     if (finishScreen) finishScreen->SetActive(true);
 }
 

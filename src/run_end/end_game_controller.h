@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/handle.h"
 
 namespace hf {
@@ -49,9 +50,14 @@ public:
     bool gameLost = false;
     Handle<ScreenFade> deathScreen;            // triggers "goBlack", "goTransparent"
     Handle<GameObject> gameControllerCanvas;   // the in-run controls
+    Handle<GameObject> pauseControl;           // the HUD's pause control, gone while the hero is down
     Handle<LocalizedText> levelCompletedText;  // the result title
 
     float revealSeconds = 0.4f;  // real seconds between two rows of the tally
+
+    // The hero is back on their feet and the run goes on (a screen set aside at the death may
+    // come back now).
+    Event<> revived;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -65,6 +71,8 @@ public:
     Routine GameSuccessNumerator();
     void ReviveButton();
     void GiveUpButton();
+    // The pause screen's "Leave run": the run ends as a defeat, with its tally.
+    void LeaveRun();
     // Leaves the run for the main menu; 1 saves the run's gold.
     void TurnToMenuButton(int gameSaved);
     void SetFinishScreen();

@@ -23,13 +23,22 @@ void PauseMenuController::OnDestroy() {
 
 void PauseMenuController::PauseGame() {
     Time().timeScale = 0;
+    paused_ = true;
     Show(pauseMenu, true);
     Show(pauseButton, false);
     Show(continueButton, true);
 }
 
+void PauseMenuController::InterruptGame() {
+    Time().timeScale = 0;
+    paused_ = false;
+    Show(pauseMenu, false);
+    Show(pauseButton, false);
+}
+
 void PauseMenuController::ResumeGame() {
     Time().timeScale = 1;
+    paused_ = false;
     Show(pauseMenu, false);
     Show(pauseButton, true);
     Show(continueButton, false);

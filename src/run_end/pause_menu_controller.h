@@ -1,7 +1,8 @@
 #pragma once
 // Stops and restarts the run. Bound to the HUD's pause control and the pause screen's continue
-// control; every screen that interrupts the run (offers, chests, the end of the run) pauses and
-// resumes through the same two operations. Pauses do not nest: one ResumeGame ends them all.
+// control (Esc and a gamepad's Start open it, Esc and B close it); every screen that interrupts
+// the run (offers, chests, the end of the run) stops it through InterruptGame, which leaves the
+// pause screen shut. Pauses do not nest: one ResumeGame ends them all.
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "progression/run_pause.h"
@@ -22,7 +23,12 @@ public:
     void OnDestroy() override;
 
     void PauseGame() override;
+    void InterruptGame() override;
     void ResumeGame() override;
+    bool Paused() const { return paused_; }  // the pause screen is open
+
+private:
+    bool paused_ = false;
 };
 
 }  // namespace hf

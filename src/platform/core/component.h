@@ -3,6 +3,7 @@
 // component's life: OnCreate (when its object is first active), OnEnable, OnStart (before its
 // first frame tick), then each frame PhysicsTick (at the physics rate), contact callbacks,
 // Tick, LateTick; OnDisable when it or its object goes inactive; OnDestroy at the end.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +28,15 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnStart() {}
-    virtual void Tick(float /*dt*/) {}
-    virtual void LateTick(float /*dt*/) {}
-    virtual void PhysicsTick(float /*dt*/) {}
-    virtual void OnContactEnter(Collider& /*other*/) {}
-    virtual void OnContactStay(Collider& /*other*/) {}
-    virtual void OnContactExit(Collider& /*other*/) {}
-    virtual void OnCollisionStay(Collider& /*other*/) {}
+    // The scene stops calling a tick hook that a component does not override.
+    virtual void Tick(float /*dt*/) { unusedHooks_ |= kTickHook; }
+    virtual void LateTick(float /*dt*/) { unusedHooks_ |= kLateTickHook; }
+    virtual void PhysicsTick(float /*dt*/) { unusedHooks_ |= kPhysicsTickHook; }
+    // Likewise the physics module skips contact hooks that a component does not override.
+    virtual void OnContactEnter(Collider& /*other*/) { unusedHooks_ |= kContactEnterHook; }
+    virtual void OnContactStay(Collider& /*other*/) { unusedHooks_ |= kContactStayHook; }
+    virtual void OnContactExit(Collider& /*other*/) { unusedHooks_ |= kContactExitHook; }
+    virtual void OnCollisionStay(Collider& /*other*/) { unusedHooks_ |= kCollisionStayHook; }
     virtual void OnDestroy() {}
     // The object was moved under another parent (colliders re-find their body).
     virtual void OnParentChanged() {}
@@ -46,6 +49,18 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and created.
     bool IsLive() const { return live_; }
+
+    enum : uint8_t {
+        kTickHook = 1,
+        kLateTickHook = 2,
+        kPhysicsTickHook = 4,
+        kContactEnterHook = 8,
+        kContactStayHook = 16,
+        kContactExitHook = 32,
+        kCollisionStayHook = 64,
+    };
+    // True once the hook ran and turned out to be the base one, which does nothing.
+    bool HookUnused(uint8_t hook) const { return (unusedHooks_ & hook) != 0; }
 
     // Routines run until their first wait now, then resume as their waits end.
     RoutineHandle StartRoutine(Routine routine);
@@ -61,6 +76,8 @@ private:
     friend class Scene;
 
     GameObject* object_ = nullptr;
+    int32_t listed_[4] = {-1, -1, -1, -1};  // places in the scene's lists (see Scene)
+    uint8_t unusedHooks_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;

@@ -28,6 +28,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.object_ = this;
+    unusedHooks_ = 0;
     components_.push_back(std::move(c));
     scene_.Register(ref);
 }

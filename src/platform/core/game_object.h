@@ -44,6 +44,12 @@ public:
 
     // A component type that declares `static constexpr bool kOnePerObject = true;` may be added
     // once per object: a second one is a wiring mistake.
+    // Hooks (Component::k...Hook bits) that no component here overrides, as far as seen: the
+    // physics module notes them after a delivery found no taker and skips the object after
+    // that. Adding a component forgets them.
+    bool NoComponentUses(uint8_t hooks) const { return (unusedHooks_ & hooks) == hooks; }
+    void NoteNoComponentUses(uint8_t hooks) { unusedHooks_ |= hooks; }
+
     template <class T, class... Args>
     T& Add(Args&&... args) {
         if constexpr (requires { T::kOnePerObject; })
@@ -108,6 +114,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool destroyHooksRun_ = false;
+    uint8_t unusedHooks_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -58,14 +58,34 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
     h.promise().wait.sinceFrame = g_currentFrame;
 }
 
-WaitAwaiter Seconds(float s) { return {{RoutineWait::Kind::Scaled, s, {}, 0}}; }
-WaitAwaiter RealSeconds(float s) { return {{RoutineWait::Kind::Real, s, {}, 0}}; }
-WaitAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame, 0, {}, 0}}; }
-WaitAwaiter Until(std::function<bool()> c) { return {{RoutineWait::Kind::Until, 0, std::move(c), 0}}; }
+WaitAwaiter Seconds(float s) {
+    return {{RoutineWait::Kind::Scaled, s, {}, 0}};
+}
+WaitAwaiter RealSeconds(float s) {
+    return {{RoutineWait::Kind::Real, s, {}, 0}};
+}
+WaitAwaiter NextFrame() {
+    return {{RoutineWait::Kind::NextFrame, 0, {}, 0}};
+}
+WaitAwaiter Until(std::function<bool()> c) {
+    return {{RoutineWait::Kind::Until, 0, std::move(c), 0}};
+}
 
 bool BeginRoutine(Routine::Handle top, uint64_t frame) {
     g_currentFrame = frame;
     ResumeChain(top, top);
+    return top.done();
+}
+
+const RoutineWait& CurrentWait(Routine::Handle top) {
+    return Leaf(top).promise().wait;
+}
+
+bool ResumeRoutine(Routine::Handle top, uint64_t frame) {
+    g_currentFrame = frame;
+    Routine::Handle leaf = Leaf(top);
+    leaf.promise().wait = {};
+    ResumeChain(top, leaf);
     return top.done();
 }
 
@@ -77,7 +97,9 @@ bool StepRoutine(Routine::Handle top, float scaledDt, float realDt, uint64_t fra
     bool over = false;
     switch (w.kind) {
         case RoutineWait::Kind::None:
-        case RoutineWait::Kind::NextFrame: over = true; break;
+        case RoutineWait::Kind::NextFrame:
+            over = true;
+            break;
         case RoutineWait::Kind::Scaled:
             w.remaining -= scaledDt;
             over = w.remaining <= 0;
@@ -86,7 +108,9 @@ bool StepRoutine(Routine::Handle top, float scaledDt, float realDt, uint64_t fra
             w.remaining -= realDt;
             over = w.remaining <= 0;
             break;
-        case RoutineWait::Kind::Until: over = !w.until || w.until(); break;
+        case RoutineWait::Kind::Until:
+            over = !w.until || w.until();
+            break;
     }
     if (!over) return false;
     w = {};

@@ -95,5 +95,9 @@ struct RoutineHandle {
 bool StepRoutine(Routine::Handle top, float scaledDt, float realDt, uint64_t frame);
 // Runs a freshly created routine to its first wait. Returns true when it already finished.
 bool BeginRoutine(Routine::Handle top, uint64_t frame);
+// The wait the routine tree stands at (its innermost routine's), and resuming it at once, for a
+// caller that counted the wait down itself. ResumeRoutine returns true when the routine is done.
+const RoutineWait& CurrentWait(Routine::Handle top);
+bool ResumeRoutine(Routine::Handle top, uint64_t frame);
 
 }  // namespace hf

@@ -42,7 +42,10 @@ GameObject* Scene::Instantiate(std::string_view templateName, Vec3 position, Qua
 }
 
 void Scene::Register(Component& c) {
-    components_.push_back(&c);
+    for (int l = 0; l < kListCount; ++l) {
+        c.listed_[l] = int32_t(lists_[l].size());
+        lists_[l].push_back(&c);
+    }
     if (buildDepth_ > 0) {
         pendingCreate_.push_back(&c);
     } else if (c.object_->ActiveInHierarchy()) {
@@ -118,6 +121,7 @@ void Scene::Destroy(Component& c) {
     if (c.created_) c.OnDestroy();
     c.KillHandles();
     pendingComponentRemoval_.push_back(&c);
+    removedComponents_.push_back(&c);
 }
 
 void Scene::MarkForDestroy(GameObject& o) {
@@ -154,8 +158,10 @@ void Scene::RunDestroyHooks(GameObject& o) {
         c.destroyed_ = true;
         if (c.created_) c.OnDestroy();
         c.KillHandles();
+        removedComponents_.push_back(&c);
     }
     o.KillHandles();
+    ++destroyedCount_;
     std::vector<GameObject*> children = o.transform.Children();
     for (GameObject* child : children) RunDestroyHooks(*child);
 }
@@ -185,26 +191,56 @@ void Scene::FlushDestroyed() {
             o->transform.parent_ = nullptr;
         }
     }
+    // Only what was removed is touched: its places in the lists become holes, and the objects
+    // that lost single components drop them. Destroyed objects wait for the next compaction.
+    for (Component* c : removedComponents_)
+        for (int l = 0; l < kListCount; ++l) Unlist(*c, List(l));
+    removedComponents_.clear();
+    for (Component* c : pendingComponentRemoval_) {
+        GameObject& o = *c->object_;
+        if (o.destroyHooksRun_) continue;
+        auto& cs = o.components_;
+        cs.erase(std::remove_if(cs.begin(), cs.end(), [c](auto& owned) { return owned.get() == c; }), cs.end());
+    }
     pendingDestroy_.clear();
     pendingComponentRemoval_.clear();
-
-    components_.erase(
-        std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
-        components_.end());
-    for (auto& o : objects_) {
-        if (!o->destroyHooksRun_) {
-            auto& cs = o->components_;
-            cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
-        }
-    }
     std::erase_if(startQueue_, [](const Handle<Component>& h) { return !h; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyHooksRun_; });
+    CompactLists(false);
+}
+
+void Scene::Unlist(Component& c, List list) {
+    const int32_t at = c.listed_[list];
+    if (at < 0) return;
+    lists_[list][size_t(at)] = nullptr;
+    c.listed_[list] = -1;
+    ++holes_[list];
+}
+
+void Scene::CompactLists(bool always) {
+    // Amortised: a list is compacted once its holes are a good share of it.
+    for (int l = 0; l < kListCount; ++l) {
+        std::vector<Component*>& list = lists_[l];
+        if (holes_[l] == 0 || (!always && holes_[l] < std::max<size_t>(64, list.size() / 4))) continue;
+        size_t to = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->listed_[l] = int32_t(to);
+            list[to++] = c;
+        }
+        list.resize(to);
+        holes_[l] = 0;
+    }
+    if (destroyedCount_ > 0 && (always || destroyedCount_ >= std::max<size_t>(64, objects_.size() / 8))) {
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyHooksRun_; });
+        destroyedCount_ = 0;
+    }
 }
 
 void Scene::Clear() {
     for (auto& o : objects_)
-        if (!o->transform.Parent()) MarkForDestroy(*o);
+        if (!o->transform.Parent() && !o->destroyHooksRun_) MarkForDestroy(*o);
     FlushDestroyed();
+    CompactLists(true);
     for (RunningRoutine& r : routines_)
         if (r.coro) r.coro.destroy();
     routines_.clear();
@@ -240,11 +276,19 @@ GameObject* Scene::Find(std::string_view path) const {
 
 // ---- frame phases -----------------------------------------------------------------------------
 
-void Scene::RunPhysicsTicks(float dt) {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_) c->PhysicsTick(dt);
+template <class Call>
+void Scene::RunList(List which, uint8_t hook, bool grows, const Call& call) {
+    std::vector<Component*>& list = lists_[which];
+    for (size_t i = 0, n = list.size(); i < (grows ? list.size() : n); ++i) {
+        Component* c = list[i];
+        if (!c || !c->live_ || !c->started_) continue;
+        call(*c);
+        if (c->unusedHooks_ & hook) Unlist(*c, which);  // the base hook ran: nothing to call
     }
+}
+
+void Scene::RunPhysicsTicks(float dt) {
+    RunList(kPhysicsTicks, Component::kPhysicsTickHook, true, [dt](Component& c) { c.PhysicsTick(dt); });
 }
 
 void Scene::RunStarts() {
@@ -259,82 +303,11 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunTicks(float dt) {
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_) c->Tick(dt);
-    }
+    RunList(kTicks, Component::kTickHook, false, [dt](Component& c) { c.Tick(dt); });
 }
 
 void Scene::RunLateTicks(float dt) {
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_) c->LateTick(dt);
-    }
-}
-
-// ---- routines ---------------------------------------------------------------------------------
-
-RoutineHandle Scene::StartRoutine(Component& owner, Routine routine) {
-    if (!owner.live_) {
-        Log::Warn("a routine was started on an inactive component of '", owner.Object().name, "'; it does not run");
-        return {};
-    }
-    Routine::Handle coro = routine.Release();
-    if (!coro) return {};
-    uint64_t id = nextRoutineId_++;
-    routines_.push_back({id, &owner, coro});
-    ++owner.routineCount_;
-    bool done = BeginRoutine(coro, frame_);
-    if (done) StopRoutine({id});
-    return {id};
-}
-
-void Scene::StopRoutine(RoutineHandle handle) {
-    // Newest first: a routine is most often stopped soon after it started (a flash restarted).
-    for (auto it = routines_.rbegin(); it != routines_.rend(); ++it) {
-        if (it->id != handle.id) continue;
-        if (!it->stopped) {
-            it->stopped = true;
-            --it->owner->routineCount_;
-        }
-        return;
-    }
-}
-
-void Scene::StopRoutines(Component& owner) {
-    if (owner.routineCount_ == 0) return;
-    for (RunningRoutine& r : routines_) {
-        if (r.owner != &owner || r.stopped) continue;
-        r.stopped = true;
-        --owner.routineCount_;
-    }
-}
-
-size_t Scene::RoutineCount() const {
-    size_t n = 0;
-    for (const RunningRoutine& r : routines_) n += r.stopped ? 0 : 1;
-    return n;
-}
-
-void Scene::RunRoutines(const GameTime& time) {
-    // Index loop: routines started by a resumed routine are appended and wait for next frame.
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        if (routines_[i].stopped) continue;
-        Routine::Handle coro = routines_[i].coro;
-        if (!StepRoutine(coro, time.deltaTime, time.unscaledDeltaTime, frame_)) continue;
-        // Finished: mark it here rather than by id, which would search the whole list each time.
-        RunningRoutine& done = routines_[i];  // re-read: the step may have started more routines
-        if (!done.stopped) {
-            done.stopped = true;
-            --done.owner->routineCount_;
-        }
-    }
-    // A stopped coroutine is freed here, never while it runs.
-    std::erase_if(routines_, [](RunningRoutine& r) {
-        if (!r.stopped) return false;
-        r.coro.destroy();
-        return true;
-    });
+    RunList(kLateTicks, Component::kLateTickHook, false, [dt](Component& c) { c.LateTick(dt); });
 }
 
 }  // namespace hf

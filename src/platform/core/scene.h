@@ -44,7 +44,7 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;
     template <class T>
     T* FindComponent() const {
-        for (Component* c : components_)
+        for (Component* c : lists_[kAll])
             if (c && c->IsLive())
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
@@ -52,11 +52,13 @@ public:
     template <class T>
     std::vector<T*> FindComponents() const {
         std::vector<T*> out;
-        for (Component* c : components_)
+        for (Component* c : lists_[kAll])
             if (c && c->IsLive())
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
+    // Every object, in creation order; objects already destroyed may linger a few frames (their
+    // IsDestroying() is true) until the list is next compacted.
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
     size_t ObjectCount() const { return objects_.size() - destroyedCount_; }
 
@@ -93,11 +95,27 @@ private:
         Component* owner;
         Routine::Handle coro;
         bool stopped = false;
+        // A timed wait is counted down here, so a waiting routine's frame is not touched (and
+        // fetched from memory) every frame; other waits ask the routine.
+        RoutineWait::Kind timed = RoutineWait::Kind::None;
+        float remaining = 0;
+        uint64_t since = 0;
     };
+    static void NoteWait(RunningRoutine& r);
     struct DelayedDestroy {
         Handle<GameObject> object;
         float remaining;
     };
+
+    // The components, in creation order: all of them, and those whose tick hooks run. A removed
+    // component leaves a hole (nullptr) until the list is compacted at the end of a frame, so
+    // removing one never sweeps the whole list; a component whose hook turns out not to be
+    // overridden leaves that hook's list.
+    enum List { kAll, kTicks, kLateTicks, kPhysicsTicks, kListCount };
+    void Unlist(Component& c, List list);
+    void CompactLists(bool always);
+    template <class Call>
+    void RunList(List list, uint8_t hook, bool grows, const Call& call);
 
     void Register(Component& c);
     void CreateNow(Component& c);
@@ -110,7 +128,9 @@ private:
     std::string name_;
     const TemplateRegistry* templates_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;  // creation order; null once removed
+    std::vector<Component*> lists_[kListCount];
+    size_t holes_[kListCount] = {};
+    std::vector<Component*> removedComponents_;  // destroyed this frame, to unlist
     std::vector<Handle<Component>> startQueue_;
     std::vector<Component*> pendingCreate_;
     std::vector<GameObject*> pendingDestroy_;
@@ -118,7 +138,6 @@ private:
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<RunningRoutine> routines_;
     size_t destroyedCount_ = 0;
-    bool componentsHaveHoles_ = false;
     int buildDepth_ = 0;
     uint64_t nextRoutineId_ = 1;
     uint64_t frame_ = 0;

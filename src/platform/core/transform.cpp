@@ -7,10 +7,13 @@
 namespace hf {
 
 void Transform::MarkDirty() {
+    // Children are not visited: they notice their parent's version when next asked.
     ++version_;
-    if (dirty_) return;  // children are already dirty too
     dirty_ = true;
-    for (GameObject* c : children_) c->transform.MarkDirty();
+}
+
+uint32_t Transform::Version() const {
+    return parent_ ? version_ + parent_->transform.Version() : version_;
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -20,18 +23,33 @@ void Transform::SetLocalPosition(Vec3 p) {
 
 void Transform::SetLocalRotation(const Quat& q) {
     localRotation_ = q.Normalized();
+    turnedOrScaled_ = true;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
+    turnedOrScaled_ = true;
     MarkDirty();
 }
 
 const Affine& Transform::World() const {
+    if (parent_) {
+        const uint32_t above = parent_->transform.Version();
+        if (dirty_ || above != parentVersion_) {
+            world_ = parent_->transform.World() * Affine::Compose(localPosition_, localRotation_, localScale_);
+            parentVersion_ = above;
+            dirty_ = false;
+            turnedOrScaled_ = true;  // built from the parent: redone in full if this becomes a root
+        }
+        return world_;
+    }
     if (dirty_) {
-        Affine local = Affine::Compose(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? parent_->transform.World() * local : local;
+        if (turnedOrScaled_)
+            world_ = Affine::Compose(localPosition_, localRotation_, localScale_);
+        else
+            world_.t = localPosition_;  // a root that only moved keeps its matrix
+        turnedOrScaled_ = false;
         dirty_ = false;
     }
     return world_;
@@ -77,6 +95,7 @@ void Transform::SetParent(GameObject* parent, bool keepWorld) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &owner_), siblings.end());
     }
     parent_ = parent;
+    turnedOrScaled_ = true;
     if (parent_) parent_->transform.children_.push_back(&owner_);
     if (keepWorld) {
         Vec3 ps = parent_ ? parent_->transform.LossyScale() : Vec3{1, 1, 1};

@@ -31,7 +31,10 @@ public:
     void SetPosition(Vec3 world);
     Vec2 Position2D() const { return World().t.XY(); }
     // Moves in x/y and keeps the world z.
-    void SetPosition2D(Vec2 world) { SetPosition({world.x, world.y, Position().z}); }
+    void SetPosition2D(Vec2 world) {
+        if (!parent_) return SetLocalPosition({world.x, world.y, localPosition_.z});  // spares the matrix
+        SetPosition({world.x, world.y, Position().z});
+    }
     Quat Rotation() const;
     void SetRotation(const Quat& world);
     Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
@@ -57,7 +60,7 @@ public:
     bool IsChildOf(const GameObject& ancestor) const;
 
     // Rises every time the world placement may have changed; the physics sync compares it.
-    uint32_t Version() const { return version_; }
+    uint32_t Version() const;
 
 private:
     friend class GameObject;
@@ -72,6 +75,10 @@ private:
     std::vector<GameObject*> children_;
     mutable Affine world_;
     mutable bool dirty_ = false;
+    // The rotation or scale changed since the world matrix was built: a root that only moved
+    // keeps its matrix and takes the new position.
+    mutable bool turnedOrScaled_ = false;
+    mutable uint32_t parentVersion_ = 0;  // the parent's Version() the world matrix was built with
     uint32_t version_ = 0;
 };
 

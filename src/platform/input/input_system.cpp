@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -25,6 +26,44 @@ Vec2 MousePixels(Uint32 windowId, int x, int y) {
     return {float(x) * sx, size.y - float(y) * sy};
 }
 constexpr float kStickDeadZone = 0.2f;
+
+// The SDL buttons behind the game's pad buttons.
+bool PadButtonOf(int sdlButton, PadButton* out) {
+    switch (sdlButton) {
+        case SDL_CONTROLLER_BUTTON_A:
+            *out = PadButton::A;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            *out = PadButton::B;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            *out = PadButton::X;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            *out = PadButton::Y;
+            return true;
+        case SDL_CONTROLLER_BUTTON_START:
+            *out = PadButton::Start;
+            return true;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            *out = PadButton::Back;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            *out = PadButton::Up;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            *out = PadButton::Down;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            *out = PadButton::Left;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            *out = PadButton::Right;
+            return true;
+        default:
+            return false;
+    }
+}
 }  // namespace
 
 InputSystem::InputSystem(bool pumpWindowEvents) : pump_(pumpWindowEvents) {
@@ -127,6 +166,7 @@ void InputSystem::PollInput() {
     scrollQueued_ = 0;
     typed_ = std::move(typedQueued_);
     typedQueued_.clear();
+    UpdatePad();
     pausePressed_ = pauseQueued_ || (Engine::Exists() && Keys().KeyDown(Key::Escape));
     pauseQueued_ = false;
     pauseTaken_ = false;
@@ -148,6 +188,27 @@ void InputSystem::PollInput() {
         if (axis.Length() > 1) axis = axis.Normalized();
     }
     moveAxis_ = axis;
+
+    nav_ = Engine::Exists() ? navReader_.Read(Keys(), pad_, gamepadStick_, Time().unscaledDeltaTime) : NavInput{};
+    navTaken_ = false;
+}
+
+void InputSystem::UpdatePad() {
+    // Scripted presses last one frame, as the keyboard's do, and count as a press each time.
+    for (PadButton b : padReleaseNext_) padHeldNow_[size_t(b)] = false;
+    padReleaseNext_.clear();
+    std::array<bool, size_t(PadButton::Count)> scripted{};
+    for (PadButton b : padQueued_) {
+        padHeldNow_[size_t(b)] = true;
+        scripted[size_t(b)] = true;
+        padReleaseNext_.push_back(b);
+    }
+    padQueued_.clear();
+    for (size_t i = 0; i < pad_.held.size(); ++i) {
+        pad_.down[i] = scripted[i] || (padHeldNow_[i] && !pad_.held[i]);
+        pad_.held[i] = padHeldNow_[i];
+    }
+    if (pad_.Down(PadButton::Start)) pauseQueued_ = true;
 }
 
 void InputSystem::HandleEvent(const SDL_Event& e) {
@@ -207,14 +268,23 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
                 SDL_GameControllerClose(gamepad_);
                 gamepad_ = nullptr;
                 gamepadStick_ = {};
+                padHeldNow_.fill(false);
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) pauseQueued_ = true;
+        case SDL_CONTROLLERBUTTONUP: {
+            PadButton b;
+            if (PadButtonOf(e.cbutton.button, &b)) padHeldNow_[size_t(b)] = e.type == SDL_CONTROLLERBUTTONDOWN;
             break;
+        }
         default:
             break;
     }
+}
+
+bool DesktopPlatform() {
+    const std::string platform = SDL_GetPlatform();
+    return platform != "Android" && platform != "iOS";
 }
 
 Key KeyFromScancode(int sc) {

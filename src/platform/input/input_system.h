@@ -2,12 +2,14 @@
 // Pointers (mouse and fingers), the gamepad, typed text and the desktop movement mapping.
 // On a desktop it pumps the window's events: keys go to the engine's Keyboard, window events to
 // the renderer. Tests drive pointers and keys directly.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/core/engine_module.h"
 #include "platform/core/math.h"
 #include "platform/input/keys.h"
+#include "platform/input/nav_input.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -63,11 +65,25 @@ public:
         pauseTaken_ = true;
         return was;
     }
+    // The gamepad's buttons this frame.
+    const PadState& Pad() const { return pad_; }
+    // Tests: the button goes down at the start of the next frame and up again after it.
+    void PressPadButton(PadButton b) { padQueued_.push_back(b); }
+    // This frame's steps and presses for the focus of a screen (see nav_input.h).
+    const NavInput& Nav() const { return nav_; }
+    // Takes this frame's navigation, so that one press works one screen: the panel that closes
+    // on Esc does not also hand the Esc to the screen under it.
+    bool ConsumeNav() {
+        bool was = nav_.Any() && !navTaken_;
+        navTaken_ = true;
+        return was;
+    }
     // Text typed this frame (UTF-8), for text fields.
     const std::string& TypedText() const { return typed_; }
     void TypeText(std::string text) { typedQueued_ += std::move(text); }
     // Asks the platform for a text keyboard (phones) while a field has focus.
     void SetTextInput(bool on);
+    bool TextInputOn() const { return textInput_; }
 
 private:
     struct PointerEvent {
@@ -78,6 +94,7 @@ private:
     Pointer* Find(long id);
     void Apply(const PointerEvent& e);
     void OpenGamepad(int index);
+    void UpdatePad();
 
     bool pump_;
     std::vector<Pointer> pointers_;
@@ -88,7 +105,16 @@ private:
     std::string typed_, typedQueued_;
     bool textInput_ = false;
     _SDL_GameController* gamepad_ = nullptr;
+    PadState pad_;
+    std::array<bool, size_t(PadButton::Count)> padHeldNow_{};  // from the button events
+    std::vector<PadButton> padQueued_, padReleaseNext_;
+    NavReader navReader_;
+    NavInput nav_;
+    bool navTaken_ = false;
 };
+
+// A desktop (not a phone or tablet): it has a keyboard, and its game may be quit from the menu.
+bool DesktopPlatform();
 
 // Maps an SDL scancode onto the game's keys (Key::Unknown for the rest).
 Key KeyFromScancode(int scancode);

@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/crowd_contacts.h"
 #include "platform/physics/physics_body.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -52,6 +53,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
 void PhysicsWorld::RemoveCollider(Collider& c) {
     ExitHold hold(*contacts_);
     contacts_->Forget(c);
+    crowdContacts_->Forget(c);
     if (c.pendingIndex_ >= 0) pending_[size_t(c.pendingIndex_)] = nullptr;
     c.pendingIndex_ = -1;
     if (c.body_) Detach(c);
@@ -79,7 +81,7 @@ void PhysicsWorld::RecheckBody(Collider& c) {
 void PhysicsWorld::AddRigidbody(Rigidbody2D& rb) {
     if (!Serves(rb.Object())) return;
     rb.world_ = this;
-    rb.body_ = &CreateBody(rb.Object(), &rb);
+    rb.body_ = rb.crowd ? &CreateCrowdBody(rb.Object(), rb) : &CreateBody(rb.Object(), &rb);
     // Colliders at or below this object that ride on another body move over to this one.
     ExitHold hold(*contacts_);
     ForEachInSubtree(rb.Object(), [&](GameObject& o) {
@@ -92,11 +94,16 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody2D& rb) {
     if (!rb.body_) return;
     ExitHold hold(*contacts_);
     PhysicsBody& body = *rb.body_;
-    const b2Vec2 v = body.body->GetLinearVelocity();
-    rb.velocity_ = {v.x, v.y};
-    rb.angularVelocity_ = body.body->GetAngularVelocity() * kRad2Deg;
     std::vector<Collider*> riders = body.colliders;
-    DestroyBody(body);
+    if (body.InCrowd()) {
+        rb.velocity_ = CrowdVelocityOf(body);
+        DestroyCrowdBody(body);
+    } else {
+        const b2Vec2 v = body.body->GetLinearVelocity();
+        rb.velocity_ = {v.x, v.y};
+        rb.angularVelocity_ = body.body->GetAngularVelocity() * kRad2Deg;
+        DestroyBody(body);
+    }
     for (Collider* c : riders) MarkPending(*c);  // onto an ancestor's body or one of their own
     rb.body_ = nullptr;
     rb.world_ = nullptr;
@@ -134,11 +141,21 @@ void PhysicsWorld::Attach(Collider& c) {
     c.body_ = &body;
     c.ancestry_ = AncestryKey(c.Object());
     body.colliders.push_back(&c);
-    BuildFixture(c);
+    if (body.InCrowd())
+        AttachToCrowd(c, body);
+    else
+        BuildFixture(c);
 }
 
 void PhysicsWorld::Detach(Collider& c) {
     PhysicsBody& body = *c.body_;
+    if (body.InCrowd()) {
+        DetachFromCrowd(c, body);
+        c.body_ = nullptr;
+        std::erase(body.colliders, &c);
+        return;
+    }
+    crowdContacts_->Forget(c);  // a Box2D shape leaving ends its pairs with the crowd too
     if (c.fixture_) body.body->DestroyFixture(c.fixture_);
     c.fixture_ = nullptr;
     c.body_ = nullptr;
@@ -208,6 +225,7 @@ PhysicsBody& PhysicsWorld::CreateBody(GameObject& object, Rigidbody2D* rb) {
 
 void PhysicsWorld::DestroyBody(PhysicsBody& body) {
     for (Collider* c : body.colliders) {
+        crowdContacts_->Forget(*c);
         c->fixture_ = nullptr;
         c->body_ = nullptr;
     }

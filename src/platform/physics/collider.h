@@ -71,10 +71,12 @@ public:
 private:
     friend class PhysicsWorld;
     friend class ContactTracker;
+    friend class CrowdContacts;
 
     PhysicsWorld* world_ = nullptr;  // set while registered
     PhysicsBody* body_ = nullptr;
     b2Fixture* fixture_ = nullptr;  // nullptr also when the shape is degenerate (zero scale)
+    bool inCrowd_ = false;          // instead of a fixture: the circle of a crowd body
     uint32_t serial_ = 0;
     int registryIndex_ = -1;
     int pendingIndex_ = -1;

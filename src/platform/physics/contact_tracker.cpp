@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/crowd_contacts.h"
 #include "platform/physics/physics_body.h"
 #include "platform/physics/rigidbody_2d.h"
 
@@ -89,12 +90,18 @@ void ContactTracker::DeliverExits() {
     deliveringExits_ = false;
 }
 
-void ContactTracker::DeliverStep(b2World& world) {
+void ContactTracker::QueueExit(Collider& a, Collider& b, GameObject* bodyObjectA, GameObject* bodyObjectB, bool toldA,
+                               bool toldB) {
+    exits_.push_back({&a, &b, bodyObjectA, bodyObjectB, toldA, toldB});  // delivered when the hold ends
+}
+
+void ContactTracker::DeliverStep(b2World& world, CrowdContacts* crowd) {
     exits_.insert(exits_.end(), suspended_.begin(), suspended_.end());  // they did not touch again
     suspended_.clear();
     DeliverExits();
     for (size_t i = 0; i < entered_.size(); ++i) DeliverEnter(entered_[i]);
     entered_.clear();
+    if (crowd) crowd->DeliverEnters();
 
     // Pairs are listed first and called after, as callbacks may end contacts.
     stays_.clear();
@@ -105,6 +112,7 @@ void ContactTracker::DeliverStep(b2World& world) {
         stays_.push_back({ColliderOf(fa), ColliderOf(fb), fa, fb, c, fa->IsSensor() || fb->IsSensor()});
     }
     for (size_t i = 0; i < stays_.size(); ++i) DeliverStay(stays_[i]);
+    if (crowd) crowd->DeliverStays();
 }
 
 void ContactTracker::DeliverEnter(b2Contact* contact) {
@@ -138,6 +146,10 @@ void ContactTracker::DeliverStay(const Stay& s) {
 
 void ContactTracker::Deliver(Hook hook, Collider& self, GameObject* bodyObject, Collider& other) {
     const bool exit = hook == Hook::Exit;
+    const uint8_t bits = hook == Hook::Enter  ? Component::kContactEnterHook
+                         : hook == Hook::Stay ? Component::kContactStayHook
+                         : exit               ? Component::kContactExitHook
+                                              : Component::kCollisionStayHook;
     // The collider and the body's Rigidbody2D have sealed, empty hooks: skipped unvisited.
     const Component* rigidbody = self.body_ ? self.body_->rigidbody : nullptr;
     GameObject* receivers[2] = {&self.Object(), bodyObject != &self.Object() ? bodyObject : nullptr};
@@ -145,10 +157,18 @@ void ContactTracker::Deliver(Hook hook, Collider& self, GameObject* bodyObject, 
         if (!receiver) continue;
         const auto& components = receiver->Components();
         const size_t count = components.size();  // components added by a callback wait for the next event
+        // An object none of whose components takes this hook is passed over without visiting
+        // them (a horde's worth of pairs would otherwise touch every component of every enemy).
+        const bool nobody = receiver->NoComponentUses(bits);
+        if (nobody && !exit) continue;  // (an exit keeps the check below, which may end the delivery)
+        bool taken = false;
         for (size_t i = 0; i < count; ++i) {
             Component* c = components[i].get();
             if (c == &self || c == rigidbody) continue;
             if (!Receives(*receiver, exit) || (!exit && !(Present(self) && Present(other)))) return;
+            if (nobody) break;
+            if (c->HookUnused(bits)) continue;
+            taken = true;
             if (!c->IsLive()) continue;
             switch (hook) {
                 case Hook::Enter:
@@ -165,11 +185,12 @@ void ContactTracker::Deliver(Hook hook, Collider& self, GameObject* bodyObject, 
                     break;
             }
         }
+        if (!nobody && !taken && count == components.size()) receiver->NoteNoComponentUses(bits);
     }
 }
 
 bool ContactTracker::Present(const Collider& c) {
-    return c.fixture_ && Receives(c.Object(), false);
+    return (c.fixture_ || c.inCrowd_) && Receives(c.Object(), false);
 }
 
 GameObject* ContactTracker::BodyObject(const Collider& c) {

@@ -17,6 +17,7 @@
 namespace hf {
 
 class Collider;
+class CrowdContacts;
 class GameObject;
 
 class ContactTracker : public b2ContactListener, public b2ContactFilter {
@@ -27,8 +28,12 @@ public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
-    // After a step: its exits, then its enters, then one stay for every touching pair.
-    void DeliverStep(b2World& world);
+    // After a step: its exits, then its enters, then one stay for every touching pair; the
+    // crowd's enters and stays follow Box2D's.
+    void DeliverStep(b2World& world, CrowdContacts* crowd = nullptr);
+    // An exit from outside Box2D (the crowd), delivered with Box2D's own: at the end of the step
+    // or of the hold the caller keeps.
+    void QueueExit(Collider& a, Collider& b, GameObject* bodyObjectA, GameObject* bodyObjectB, bool toldA, bool toldB);
     // Exits wait while held and are delivered when the last hold ends.
     void HoldExits() { ++holds_; }
     void ReleaseExits();
@@ -40,6 +45,14 @@ public:
     void Forget(const Collider& c);
     // The world is going; nothing more is delivered.
     void Clear();
+
+    enum class Hook { Enter, Stay, Exit, CollisionStay };
+    // Calls the hook on the live components of the collider's object and of its body's object,
+    // for as long as the receiver (and, but for exits, the other side) is still there.
+    static void Deliver(Hook hook, Collider& self, GameObject* bodyObject, Collider& other);
+    // In the world (in Box2D or the crowd) and on an object neither being destroyed nor inactive.
+    static bool Present(const Collider& c);
+    static GameObject* BodyObject(const Collider& c);
 
 private:
     // A trigger pair that touches, and which sides have had their enter (only those get stays
@@ -65,18 +78,9 @@ private:
         bool trigger;
     };
 
-    enum class Hook { Enter, Stay, Exit, CollisionStay };
-
     void DeliverExits();
     void DeliverEnter(b2Contact* contact);
     void DeliverStay(const Stay& stay);
-    // Calls the hook on the live components of the collider's object and of its body's object,
-    // for as long as the receiver (and, but for exits, the other side) is still there.
-    static void Deliver(Hook hook, Collider& self, GameObject* bodyObject, Collider& other);
-    // In the world and on an object that is neither being destroyed nor inactive.
-    static bool Present(const Collider& c);
-    static GameObject* BodyObject(const Collider& c);
-
     const LayerMatrix& layers_;
     std::unordered_map<b2Contact*, TriggerTouch> triggerTouches_;
     std::vector<b2Contact*> entered_;  // trigger contacts that began in this step

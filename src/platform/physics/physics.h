@@ -14,6 +14,8 @@ namespace hf {
 
 // See PhysicsWorld::OverlapCircle.
 std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask layers = kAllLayers);
+// The same into a list the caller keeps, so that a search every frame allocates nothing.
+void OverlapCircle(Vec2 center, float radius, LayerMask layers, std::vector<Collider*>& found);
 // See PhysicsWorld::IgnoreLayerCollision.
 void IgnoreLayerCollision(int a, int b, bool ignore = true);
 

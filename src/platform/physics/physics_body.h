@@ -1,5 +1,5 @@
 #pragma once
-// One Box2D body and the object it stands for. Internal to the physics module.
+// One body, in Box2D or in the crowd, and the object it stands for. Internal to the physics module.
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -14,7 +14,9 @@ class GameObject;
 class Rigidbody2D;
 
 struct PhysicsBody {
-    b2Body* body = nullptr;
+    b2Body* body = nullptr;          // nullptr for a crowd body
+    int crowdSlot = -1;              // its slot in the crowd, or -1 for a Box2D body
+    Collider* crowdShape = nullptr;  // the circle that stands for a crowd body in the crowd
     GameObject* object = nullptr;
     // nullptr for the body of colliders that have no Rigidbody2D: it only follows the transform.
     Rigidbody2D* rigidbody = nullptr;
@@ -31,9 +33,10 @@ struct PhysicsBody {
     Vec3 syncedScale{1, 1, 1};
     bool syncedAsRoot = true;
     uint32_t shapeEpoch = 0;
-    int index = -1;  // in PhysicsWorld::bodies_
+    int index = -1;  // in PhysicsWorld::bodies_ (Box2D bodies only)
 
     bool Implicit() const { return rigidbody == nullptr; }
+    bool InCrowd() const { return crowdSlot >= 0; }
 };
 
 }  // namespace hf

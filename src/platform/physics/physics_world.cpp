@@ -8,14 +8,21 @@
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/crowd.h"
+#include "platform/physics/crowd_contacts.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_body.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/worker_pool.h"
 
 namespace hf {
 
 PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
-    : settings_(settings), layers_(settings.layerCollisions), contacts_(std::make_unique<ContactTracker>(layers_)) {}
+    : settings_(settings),
+      layers_(settings.layerCollisions),
+      contacts_(std::make_unique<ContactTracker>(layers_)),
+      crowd_(std::make_unique<Crowd>()),
+      crowdContacts_(std::make_unique<CrowdContacts>(*contacts_)) {}
 
 PhysicsWorld::~PhysicsWorld() {
     Teardown();
@@ -38,6 +45,7 @@ void PhysicsWorld::SceneBuilding(Scene& scene) {
     // the sync wakes one whenever the game moves it. Every other body stays awake, since two
     // sleeping bodies miss a prop or trigger that the game moves onto them.
     world_->SetAllowSleeping(true);
+    world_->SetContinuousPhysics(settings_.continuousCollision);
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
 }
@@ -52,14 +60,19 @@ void PhysicsWorld::Teardown() {
         c->world_ = nullptr;
         c->body_ = nullptr;
         c->fixture_ = nullptr;
+        c->inCrowd_ = false;
         c->registryIndex_ = -1;
         c->pendingIndex_ = -1;
     }
-    for (auto& b : bodies_) {
-        if (!b->rigidbody) continue;
-        b->rigidbody->world_ = nullptr;
-        b->rigidbody->body_ = nullptr;
-    }
+    for (auto* list : {&bodies_, &crowdBodies_})
+        for (auto& b : *list) {
+            if (!b->rigidbody) continue;
+            b->rigidbody->world_ = nullptr;
+            b->rigidbody->body_ = nullptr;
+        }
+    crowdBodies_.clear();
+    crowd_ = std::make_unique<Crowd>();
+    crowdContacts_->Clear();
     colliders_.clear();
     pending_.clear();
     implicitBodies_.clear();
@@ -81,10 +94,17 @@ void PhysicsWorld::PhysicsStep(float fixedDt) {
         ExitHold hold(*contacts_);  // exits from these changes come before the step
         SyncBodiesFromTransforms();
         AttachPending();
+        SyncCrowdFromTransforms();
     }
     world_->Step(fixedDt, settings_.velocityIterations, settings_.positionIterations);
+    StepCrowd(fixedDt);
     WriteBackToTransforms();
-    contacts_->DeliverStep(*world_);
+    WriteBackCrowd();
+    {
+        ExitHold hold(*contacts_);  // the crowd's exits go out with Box2D's, before the enters
+        UpdateCrowdContacts();
+    }
+    contacts_->DeliverStep(*world_, crowdContacts_.get());
 }
 
 // ---- layers ----------------------------------------------------------------------------------
@@ -125,7 +145,13 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask layers) {
     std::vector<Collider*> found;
-    if (!world_ || !(radius >= 0)) return found;
+    OverlapCircle(center, radius, layers, found);
+    return found;
+}
+
+void PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask layers, std::vector<Collider*>& found) {
+    found.clear();
+    if (!world_ || !(radius >= 0)) return;
     AttachPending();  // colliders made this frame count too
 
     struct Query : b2QueryCallback {
@@ -149,10 +175,10 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, La
     box.lowerBound.Set(center.x - radius, center.y - radius);
     box.upperBound.Set(center.x + radius, center.y + radius);
     world_->QueryAABB(&query, box);
+    OverlapCrowd(center, radius, layers, found);
     // Box2D's tree order depends on its history; creation order is the same on every run.
     std::sort(found.begin(), found.end(),
               [](const Collider* x, const Collider* y) { return x->Serial() < y->Serial(); });
-    return found;
 }
 
 // ---- settings and counts ---------------------------------------------------------------------
@@ -167,14 +193,22 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 }
 
 int PhysicsWorld::BodyCount() const {
-    return int(bodies_.size());
+    return int(bodies_.size() + crowdBodies_.size());
+}
+
+int PhysicsWorld::CrowdBodyCount() const {
+    return int(crowdBodies_.size());
 }
 
 int PhysicsWorld::TouchingContactCount() const {
     int n = 0;
     if (world_)
         for (const b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) n += c->IsTouching();
-    return n;
+    return n + crowd_->TouchingPairs() + crowdContacts_->TouchingCount();
+}
+
+int PhysicsWorld::CrowdWorkers() const {
+    return pool_ ? pool_->Workers() : 0;
 }
 
 // ---- shortcuts -------------------------------------------------------------------------------
@@ -190,6 +224,11 @@ PhysicsWorld* WorldForShortcut() {
 std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask layers) {
     PhysicsWorld* world = WorldForShortcut();
     return world ? world->OverlapCircle(center, radius, layers) : std::vector<Collider*>{};
+}
+
+void OverlapCircle(Vec2 center, float radius, LayerMask layers, std::vector<Collider*>& found) {
+    found.clear();
+    if (PhysicsWorld* world = WorldForShortcut()) world->OverlapCircle(center, radius, layers, found);
 }
 
 void IgnoreLayerCollision(int a, int b, bool ignore) {

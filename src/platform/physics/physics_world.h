@@ -21,8 +21,13 @@ namespace hf {
 
 class Collider;
 class ContactTracker;
+struct ColliderShape;
+class Crowd;
+class CrowdContacts;
 class GameObject;
 class Rigidbody2D;
+class WorkerPool;
+struct CrowdObstacle;
 struct PhysicsBody;
 
 struct PhysicsSettings {
@@ -30,6 +35,14 @@ struct PhysicsSettings {
     int velocityIterations = 8;
     int positionIterations = 3;
     LayerMatrix layerCollisions = AllLayersCollide();  // every scene starts from this matrix
+    // Box2D's time-of-impact pass. Nothing in the game moves far enough in one step to pass
+    // through the thinnest shape it meets (see the README's design notes), and the pass costs
+    // a scan of every contact per impact, so it is off.
+    bool continuousCollision = false;
+    // The crowd (see crowd.h): threads besides the game's (-1: one per further core, at most 7)
+    // and separation passes per step.
+    int crowdWorkers = -1;
+    int crowdIterations = 3;
 };
 
 class PhysicsWorld : public EngineModule {
@@ -51,13 +64,19 @@ public:
     // Colliders on the given layers that overlap the circle, triggers included, oldest first.
     // Objects being destroyed are left out. Bodies stand where the last physics step left them.
     std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask layers = kAllLayers);
+    // The same into `found` (emptied first), which keeps its memory from one call to the next.
+    void OverlapCircle(Vec2 center, float radius, LayerMask layers, std::vector<Collider*>& found);
 
     Vec2 Gravity() const;
     void SetGravity(Vec2 gravity);
 
-    // Counts for tests and benchmarks.
+    // Counts for tests and benchmarks. Touching contacts include the crowd's: its pairs with
+    // Box2D shapes and its neighbours that touch.
     int BodyCount() const;
+    int CrowdBodyCount() const;
     int TouchingContactCount() const;
+    // Worker threads the crowd uses (0 until it first needs them).
+    int CrowdWorkers() const;
 
     void PhysicsStep(float fixedDt) override;
     void SceneUnloading(Scene& scene) override;
@@ -66,6 +85,20 @@ public:
 private:
     friend class Collider;
     friend class Rigidbody2D;
+
+    // Crowd bodies (crowd_bridge.cpp).
+    PhysicsBody& CreateCrowdBody(GameObject& object, Rigidbody2D& rb);
+    void DestroyCrowdBody(PhysicsBody& body);
+    void AttachToCrowd(Collider& c, PhysicsBody& body);
+    void DetachFromCrowd(Collider& c, PhysicsBody& body);
+    void PlaceCrowdShape(Collider& c, const ColliderShape& shape, size_t slot);
+    void SyncCrowdFromTransforms();
+    void StepCrowd(float fixedDt);
+    void WriteBackCrowd();
+    void UpdateCrowdContacts();
+    void OverlapCrowd(Vec2 center, float radius, LayerMask layers, std::vector<Collider*>& found);
+    Vec2& CrowdVelocityOf(PhysicsBody& body);
+    void AddCrowdForce(PhysicsBody& body, Vec2 force);
 
     // Registration, from the components' hooks.
     void AddCollider(Collider& c);
@@ -108,6 +141,13 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Collider*> pending_;  // waiting for a body; empty slots are removed colliders
     uint32_t nextSerial_ = 1;
+    // The crowd: its arrays, its bodies by slot, its contacts with Box2D, the threads.
+    std::unique_ptr<Crowd> crowd_;
+    std::vector<std::unique_ptr<PhysicsBody>> crowdBodies_;
+    std::unique_ptr<CrowdContacts> crowdContacts_;
+    std::unique_ptr<WorkerPool> pool_;
+    std::vector<CrowdObstacle> obstacles_;
+    LayerMask crowdLayers_ = 0;  // the layers crowd bodies are on
 };
 
 }  // namespace hf

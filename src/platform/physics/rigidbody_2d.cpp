@@ -15,13 +15,19 @@ b2Body* Rigidbody2D::Body() const {
     return body_ ? body_->body : nullptr;
 }
 
+Vec2* Rigidbody2D::CrowdVelocity() const {
+    return body_ && body_->InCrowd() ? &world_->CrowdVelocityOf(*body_) : nullptr;
+}
+
 Vec2 Rigidbody2D::Velocity() const {
+    if (Vec2* v = CrowdVelocity()) return *v;
     if (b2Body* b = Body()) return {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
     return velocity_;
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     velocity_ = velocity;
+    if (Vec2* v = CrowdVelocity()) *v = velocity;
     if (b2Body* b = Body()) b->SetLinearVelocity({velocity.x, velocity.y});
 }
 
@@ -36,6 +42,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {
+    if (body_ && body_->InCrowd()) world_->AddCrowdForce(*body_, force);
     if (b2Body* b = Body()) b->ApplyForceToCenter({force.x, force.y}, true);
 }
 
@@ -44,7 +51,9 @@ void Rigidbody2D::AddTorque(float torque) {
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
-    if (b2Body* b = Body()) {
+    if (Vec2* v = CrowdVelocity()) {
+        if (bodyType == BodyType::Dynamic) *v += impulse / std::max(mass, 1e-4f);
+    } else if (b2Body* b = Body()) {
         b->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
     } else if (bodyType == BodyType::Dynamic) {
         velocity_ += impulse / std::max(mass, 1e-4f);  // the body that comes later gets it

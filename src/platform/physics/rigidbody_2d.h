@@ -10,7 +10,14 @@
 // never meets another one, nor a solid collider without a Rigidbody2D (a still prop). An object
 // that moves and must see still props takes a dynamic body with gravityScale 0.
 //
-// The fields may change at any time and apply at the next physics step.
+// With `crowd` set the body lives in the physics module's crowd instead of Box2D: built for the
+// thousands of a horde, it carries one circle (the first CircleCollider2D on its object or
+// below), keeps off other crowd bodies by itself and meets Box2D's shapes with the same contact
+// hooks. It takes forces, impulses, velocity and drag as a dynamic body does; it does not turn.
+// See crowd.h.
+//
+// The fields may change at any time and apply at the next physics step (a body that changes
+// `crowd` is made anew there, keeping its velocity).
 #include <cstdint>
 
 #include "platform/core/component.h"
@@ -33,6 +40,7 @@ public:
     float angularDamping = 0.05f;  // per second
     float gravityScale = 1;        // times the world gravity, which is zero unless set
     bool fixedRotation = false;    // contacts and torques never turn the body
+    bool crowd = false;            // one of the horde: see above
 
     Rigidbody2D() = default;
     explicit Rigidbody2D(BodyType type) : bodyType(type) {}
@@ -61,6 +69,7 @@ public:
 private:
     friend class PhysicsWorld;
     b2Body* Body() const;
+    Vec2* CrowdVelocity() const;  // the crowd's velocity of this body, or nullptr
 
     PhysicsWorld* world_ = nullptr;
     PhysicsBody* body_ = nullptr;

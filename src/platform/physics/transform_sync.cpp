@@ -28,8 +28,13 @@ bool SameTurnAndScale(const Transform& t, const PhysicsBody& body) {
 void PhysicsWorld::SyncBodiesFromTransforms() {
     // One pass over the bodies and their colliders, while each object is at hand.
     std::vector<Collider*> reparented;
+    std::vector<Rigidbody2D*> joining;  // bodies now marked for the crowd
     for (size_t i = 0; i < bodies_.size(); ++i) {
         PhysicsBody& body = *bodies_[i];
+        if (body.rigidbody && body.rigidbody->crowd) {
+            joining.push_back(body.rigidbody);
+            continue;
+        }
         SyncBody(body);
         for (Collider* c : body.colliders)
             if (!RefreshCollider(*c)) reparented.push_back(c);
@@ -37,6 +42,10 @@ void PhysicsWorld::SyncBodiesFromTransforms() {
     for (Collider* c : reparented) {
         RecheckBody(*c);  // may move it to another body, to be attached afresh
         if (c->body_) RefreshCollider(*c);
+    }
+    for (Rigidbody2D* rb : joining) {
+        RemoveRigidbody(*rb);
+        AddRigidbody(*rb);
     }
 }
 

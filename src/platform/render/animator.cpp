@@ -44,6 +44,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     controller_ = std::move(controller);
     controllerName_ = controller_->name;
+    shownSprite_ = nullptr;
     scripts_.clear();
     for (size_t i = 0; i < controller_->states.size(); ++i) {
         const std::string& script = controller_->states[i].script;
@@ -73,6 +74,7 @@ const Animator::Param* Animator::FindParam(std::string_view name, bool trigger) 
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
+    settled_ = false;
     if (Param* p = FindParam(name, false)) p->value = value;
 }
 bool Animator::GetBool(std::string_view name) const {
@@ -80,9 +82,11 @@ bool Animator::GetBool(std::string_view name) const {
     return p && p->value;
 }
 void Animator::SetTrigger(std::string_view name) {
+    settled_ = false;
     if (Param* p = FindParam(name, true)) p->value = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
+    settled_ = false;
     if (Param* p = FindParam(name, true)) p->value = false;
 }
 bool Animator::GetTrigger(std::string_view name) const {
@@ -135,6 +139,7 @@ void Animator::ForScripts(int state, F&& f) {
 }
 
 void Animator::Enter(int state) {
+    settled_ = false;
     state_ = state;
     time_ = 0;
     lastFrame_ = -1;  // frame 0's events fire with the first step of playback
@@ -154,6 +159,9 @@ void Animator::ShowFrame() {
     long abs = long(std::floor(time_ * s.fps + 1e-4f));
     int index = s.loop ? int(abs % n) : int(std::min<long>(abs, n - 1));
     frameInClip_ = index;
+    if (s.alphaFrom < 0 && !s.sprite.empty() && &s.sprite == shownSprite_ &&
+        (s.frames.empty() ? index : s.frames[size_t(index)]) == shownFrame_)
+        return;  // the target shows this frame already
     AnimationTarget* target = Target();
     if (!target) return;
     if (s.alphaFrom >= 0) {
@@ -164,6 +172,8 @@ void Animator::ShowFrame() {
     if (s.sprite.empty()) return;
     int spriteFrame = s.frames.empty() ? index : s.frames[size_t(index)];
     target->ShowFrame(s.sprite, spriteFrame);
+    shownSprite_ = &s.sprite;
+    shownFrame_ = spriteFrame;
 }
 
 void Animator::FireEventsUpTo(long absoluteFrame) {
@@ -199,17 +209,28 @@ void Animator::FireEventsUpTo(long absoluteFrame) {
 }
 
 bool Animator::TryTransition() {
+    // Nothing a transition reads changed since the last look found none: it still finds none,
+    // unless one waits for an exit time (which moves on with the clip).
+    if (settled_) return false;
+    bool timed = false;
     for (int pass = 0; pass < 2; ++pass) {
         for (const AnimationTransition& t : controller_->transitions) {
             if (pass == 0 ? t.from != -1 : t.from != state_) continue;
             if (t.from == -1 && t.to == state_) continue;
+            timed = timed || t.exitTime >= 0;
             if (t.exitTime >= 0 && NormalizedTime() < t.exitTime - 1e-4f) continue;
             bool ok = true;
-            for (auto& [name, want] : t.bools)
-                if (GetBool(name) != want) ok = false;
+            const bool indexed = t.boolParams.size() == t.bools.size();
+            for (size_t k = 0; k < t.bools.size() && ok; ++k) {
+                const int at = indexed ? t.boolParams[k] : -1;
+                const bool value =
+                    at >= 0 && size_t(at) < params_.size() ? params_[size_t(at)].value : GetBool(t.bools[k].first);
+                if (value != t.bools[k].second) ok = false;
+            }
             Param* trigger = nullptr;
             if (!t.trigger.empty()) {
-                trigger = FindParam(t.trigger, true);
+                const int at = t.triggerParam;
+                trigger = at >= 0 && size_t(at) < params_.size() ? &params_[size_t(at)] : FindParam(t.trigger, true);
                 if (!trigger || !trigger->value) ok = false;
             }
             if (!ok) continue;
@@ -219,6 +240,7 @@ bool Animator::TryTransition() {
             return true;
         }
     }
+    settled_ = !timed;
     return false;
 }
 
@@ -241,6 +263,7 @@ void Animator::Advance(float dt) {
 // Found on first use: the picture may be added after the animator.
 AnimationTarget* Animator::Target() {
     if (target_) return targetAs_;
+    shownSprite_ = nullptr;  // a new target shows nothing of ours yet
     for (auto& c : Object().Components())
         if (auto* t = dynamic_cast<AnimationTarget*>(c.get())) {
             target_ = c.get();

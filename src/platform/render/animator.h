@@ -92,11 +92,16 @@ private:
     AnimationTarget* Target();
     Handle<Component> target_;  // a SpriteRenderer or an Image of the same object
     AnimationTarget* targetAs_ = nullptr;
+    // The clip frame last put on the target, so an unchanged frame costs no call and no lookup
+    // of the clip's picture by name.
+    const std::string* shownSprite_ = nullptr;
+    int shownFrame_ = -1;
     int state_ = -1;
     float time_ = 0;       // seconds in the current state, speed applied
     long lastFrame_ = -1;  // absolute frame whose events have fired
     int frameInClip_ = 0;
     bool started_ = false;
+    bool settled_ = false;  // no transition can fire until a parameter or the state changes
 };
 
 }  // namespace hf

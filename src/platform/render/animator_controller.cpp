@@ -157,6 +157,15 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
             c->transitions.push_back(std::move(tr));
         }
     }
+    auto place = [&](const std::string& name, bool trigger) {
+        for (size_t k = 0; k < c->parameters.size(); ++k)
+            if (c->parameters[k].first == name && c->parameters[k].second == trigger) return int(k);
+        return -1;
+    };
+    for (AnimationTransition& tr : c->transitions) {
+        for (auto& [name, want] : tr.bools) tr.boolParams.push_back(place(name, false));
+        if (!tr.trigger.empty()) tr.triggerParam = place(tr.trigger, true);
+    }
     return c;
 }
 

@@ -53,6 +53,10 @@ struct AnimationTransition {
     std::vector<std::pair<std::string, bool>> bools;
     std::string trigger;
     float exitTime = -1;  // < 0: none
+    // The same conditions as places in the controller's parameters, when the loader found them
+    // (an animator then needs no search by name each frame).
+    std::vector<int> boolParams;
+    int triggerParam = -1;
 };
 
 struct AnimatorController {

@@ -148,7 +148,9 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind) {
     root.Add<SpriteFlashScript>();
 
     // Moved by setting its place each frame; the body carries the knock-back and keeps the crowd apart.
+    // A crowd body: the horde runs to thousands, which Box2D's contact solver cannot carry.
     auto& body = root.Add<Rigidbody2D>();
+    body.crowd = true;
     body.gravityScale = 0;
     body.fixedRotation = true;
     body.mass = kind.mass;

@@ -40,11 +40,17 @@ void WireRun(GameObject& heroObject, LevelUpUpgradeScript& recordRef, EndGameCon
     events.leveledUp.AddListener([record] {
         if (record) record->LevelUpUpgrade();
     });
-    events.died.AddListener([end, music](bool freeRevive) {
+    events.died.AddListener([end, music, record](bool freeRevive) {
+        // An offer or chest screen open at the death must not stay over the fade and the
+        // revive with the run going on: it waits until the hero is up again.
+        if (record) record->SetScreensAside();
         if (end) end->GameLost(freeRevive);
         if (!music) return;
         music->StopAllRoutines();
         if (music->audioSrc) music->audioSrc->Stop();
+    });
+    endRef.revived.AddListener([record] {
+        if (record) record->BringScreensBack();
     });
     events.reviving.AddListener([music] {
         if (!music) return;

@@ -11,6 +11,7 @@
 #include "platform/i18n/localized_text.h"
 #include "platform/render/camera.h"
 #include "platform/render/post_processing.h"
+#include "platform/ui/focus_group.h"
 #include "scenes/menu/menu_pages.h"
 #include "scenes/menu/options_panel.h"
 #include "scenes/ui_kit.h"
@@ -65,6 +66,16 @@ void ReadPictures(MainMenuController& menu) {
     menu.lastLineOfText = t.Int("hints.lastLineOfText", menu.lastLineOfText, {10, 1000});
 }
 
+// Keys and pad on the menu: the focus runs over the page on show and the top bar; back returns
+// from the other pages to the heroes.
+void AddMenuFocus(GameObject& top, GameObject& pages, MenuNavigator& navigator) {
+    auto& focus = top.Add<FocusGroup>();
+    focus.roots = {&pages, &top};
+    focus.onBack = ui::Call(navigator, [](MenuNavigator& n) {
+        if (n.current != MenuNavigator::Heroes) n.ShowPage(MenuNavigator::Heroes);
+    });
+}
+
 }  // namespace
 
 namespace menu {
@@ -103,6 +114,7 @@ void BuildMainMenu(Scene& s) {
     navigator.pages[MenuNavigator::Upgrades] = &menu::BuildUpgradePage(pages, menu);
     navigator.pages[MenuNavigator::Levels] = &menu::BuildLevelPage(pages, menu, navigator, loading);
     menu::BuildTopBar(top, menu, navigator, options);
+    AddMenuFocus(top, pages, navigator);
 }
 
 }  // namespace hf

@@ -1,8 +1,11 @@
 #include "scenes/menu/options_panel.h"
 
 #include "menus/options_script.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/input/input_system.h"
+#include "platform/ui/focus_group.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "scenes/ui_kit.h"
@@ -76,11 +79,23 @@ GameObject& BuildOptionsPanel(GameObject& canvas) {
     options.effectsToggle = &effects;
     options.ppToggle = &quality;
 
-    Button& close = MenuButton(w, "CloseButton", {0.5f, 0}, {0, 80}, {340, 104}, "7", 44, "options");
+    // A desktop's way out of the game sits beside Close (a phone leaves a game its own way).
+    const bool desktop = DesktopPlatform();
+    Button& close =
+        MenuButton(w, "CloseButton", {0.5f, 0}, {desktop ? -190.f : 0.f, 80}, {340, 104}, "7", 44, "options");
+    if (desktop)
+        MenuButton(w, "QuitButton", {0.5f, 0}, {190, 80}, {340, 104}, "2", 44, "exits").onClick.AddListener([] {
+            Engine::Get().RequestQuit();
+        });
     Handle<GameObject> panel = &root;
     close.onClick.AddListener([panel] {
         if (panel) panel->SetActive(false);
     });
+    auto& focus = root.Add<FocusGroup>();
+    focus.first = &music;
+    focus.onBack = [panel] {
+        if (panel) panel->SetActive(false);
+    };
     root.SetActive(false);
     return root;
 }

@@ -8,6 +8,7 @@
 #include "menus/set_language.h"
 #include "platform/core/game_object.h"
 #include "platform/i18n/localization.h"
+#include "platform/ui/focus_group.h"
 #include "scenes/menu/menu_pages.h"
 #include "scenes/ui_kit.h"
 
@@ -45,6 +46,10 @@ void LanguageChooser(GameObject& bar) {
         int id = int(i) + 1;
         pick.onClick.AddListener(ui::Call(chooser, [id](SetLanguage& s) { s.ChangeLanguage(id); }));
     }
+    Handle<GameObject> languages = &panel.Object();
+    panel.Object().Add<FocusGroup>().onBack = [languages] {
+        if (languages) languages->SetActive(false);
+    };
     panel.Object().SetActive(false);
     chooser.languageParent = &panel.Object();
 }

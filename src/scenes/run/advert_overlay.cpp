@@ -5,6 +5,7 @@
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_group.h"
 #include "platform/ui/image.h"
 #include "scenes/run/run_screens.h"
 #include "scenes/ui_kit.h"
@@ -44,6 +45,7 @@ void BuildHouseAdvert(GameObject& root) {
     LocalizedText& done = ui::Line(poster, "Finished", {0.5f, 0}, {0, 190}, {1100, 80}, "advert", "5", 44, ui::kGold);
     advert.finishedLook = &done.Object();
 
+    root.Add<FocusGroup>();  // its one control: Close, once it may be pressed
     advert.closeButton = &ui::TextButton(
         poster, "CloseButton", {0.5f, 0}, {0, 80}, {360, 100}, "advert", "6", [] {}, Color::Bytes(220, 210, 200));
 }

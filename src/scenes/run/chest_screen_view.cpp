@@ -4,6 +4,7 @@
 #include "platform/render/animator.h"
 #include "platform/ui/animated_image.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/state_glow.h"
 #include "progression/level_up_upgrade_script.h"
@@ -69,6 +70,9 @@ void BuildChestScreen(GameObject& canvas, LevelUpUpgradeScript& record) {
     reroll.interactable = false;
     ui::AdvertBadge(reroll.Object());
     record.rerollButton = &reroll;
+
+    // Keys and pad: the focus waits for the reward, then lands on Accept.
+    screen.Add<FocusGroup>().first = &accept;
 
     screen.SetActive(false);
 }

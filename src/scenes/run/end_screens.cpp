@@ -3,6 +3,7 @@
 
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_group.h"
 #include "platform/ui/image.h"
 #include "run_end/end_game_controller.h"
 #include "run_end/screen_fade.h"
@@ -29,6 +30,7 @@ void BuildReviveScreen(GameObject& root, EndGameController& end) {
     ui::TextButton(
         screen, "GiveUpButton", {0.5f, 0}, {0, 90}, {360, 96}, "endgame", "4", [&end] { end.GiveUpButton(); },
         Color::Bytes(160, 156, 170));
+    screen.Add<FocusGroup>().first = &revive;  // Give up while the advert has not loaded
     screen.SetActive(false);
 }
 
@@ -62,7 +64,7 @@ void BuildFinishScreen(GameObject& root, EndGameController& end) {
     }
     Button& menu = ui::TextButton(screen, "MainMenuButton", {0.5f, 0}, {0, 90}, {520, 116}, "endgame", "5",
                                   [&end] { end.TurnToMenuButton(1); });
-    (void)menu;
+    screen.Add<FocusGroup>().first = &menu;
     screen.SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_group.h"
 #include "platform/ui/image.h"
 #include "progression/level_up_upgrade_script.h"
 #include "scenes/run/run_screens.h"
@@ -82,6 +83,16 @@ void BuildOfferScreen(GameObject& canvas, LevelUpUpgradeScript& record) {
         Color::Bytes(190, 160, 230));
     ui::AdvertBadge(reroll.Object());
     record.rerollUpgradesButton = &reroll;
+
+    // Keys and pad: 1 to 3 choose a card (as does Enter on it); the focus then goes to Confirm.
+    auto& focus = menu.Add<FocusGroup>();
+    for (auto& b : record.offerButtons) {
+        focus.numbered.push_back(b.button);
+        b.button->onClick.AddListener([f = Handle<FocusGroup>(&focus), c = Handle<Button>(&confirm)] {
+            if (f && c) f->Focus(*c);
+        });
+    }
+    focus.first = record.offerButtons[0].button;
 
     menu.SetActive(false);
 }

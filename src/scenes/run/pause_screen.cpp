@@ -2,6 +2,8 @@
 
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/focus_group.h"
+#include "run_end/end_game_controller.h"
 #include "run_end/pause_menu_controller.h"
 #include "scenes/ui_kit.h"
 
@@ -25,7 +27,21 @@ GameObject& BuildPauseScreen(GameObject& canvas) {
     continueFrame.sliceBorder = 4;
     continueFrame.slicePixelSize = 4;
     ui::Label(continueFrame.Object(), "Label", {0.5f, 0.5f}, {0, 4}, {320, 140}, "\u25B6", 80);
-    continueFrame.Object().Add<Button>().onClick.AddListener([&pause] { pause.ResumeGame(); });
+    Button& resume = continueFrame.Object().Add<Button>();
+    resume.pressOnPauseKey = true;  // the key that paused resumes
+    resume.onClick.AddListener([&pause] { pause.ResumeGame(); });
+
+    // Ends the run as a defeat would, through the tally, so the gold found so far is kept.
+    ui::TextButton(
+        menu, "LeaveRunButton", {0.5f, 0.5f}, {260, -210}, {460, 104}, "exits", "1",
+        [] {
+            if (EndGameController::Instance) EndGameController::Instance->LeaveRun();
+        },
+        Color::Bytes(160, 156, 170));
+
+    auto& focus = menu.Add<FocusGroup>();
+    focus.first = &resume;
+    focus.onBack = [&pause] { pause.ResumeGame(); };
 
     pause.pauseMenu = &menu;
     pause.pauseButton = &pauseIcon.Object();

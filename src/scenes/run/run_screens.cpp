@@ -33,6 +33,7 @@ void BuildRunScreens(Scene& scene, LevelUpUpgradeScript& record, EndGameControll
     BuildEndScreens(ui::ScreenCanvas(scene, "EndScreens", kEndOrder), end);
 
     end.gameControllerCanvas = scene.Find("HUD/Joystick");
+    end.pauseControl = scene.Find("PauseButton");
     GameObject* resume = scene.Find("ContinueButton");
     record.continueButton = resume;
     end.continueButton = resume;

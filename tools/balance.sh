@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Balance sweep: plays headless bot runs to minute 20 for every hero on the given levels and
-# seeds, in parallel, and prints how many each hero won.
+# seeds, in parallel, and prints how many each hero won. Below the table: how the runs that
+# evolved two or more weapons ended, and which weapon offer ids the level-up screens showed.
 #
 #   bash tools/balance.sh                       # heroes 1-9, level 1, seeds 1-20
 #   bash tools/balance.sh -l "1 2 3" -s 20      # every level
@@ -61,3 +62,16 @@ for hero in $heroes; do
     done
     echo
 done
+
+# Runs that evolved several weapons, and the weapons offered over the sweep.
+awk '{ line = $0
+       evo = 0; if (match(line, /"evolutions":[0-9]+/)) evo = substr(line, RSTART + 13, RLENGTH - 13) + 0
+       won = (line ~ /"outcome":"victory"/)
+       if (evo >= 2) { several++; if (won) severalWon++ }
+       if (match(line, /"offers_shown":[0-9]+/)) {
+           mask = substr(line, RSTART + 15, RLENGTH - 15) + 0
+           for (id = 1; id <= 13; id++) if (int(mask / 2 ^ id) % 2 == 1) shown[id] = 1
+       } }
+     END { printf "runs with 2+ evolutions: %d, won %d\n", several, severalWon
+           n = 0; list = ""; for (id = 1; id <= 13; id++) if (id in shown) { n++; list = list " " id }
+           printf "weapon offers shown: %d of 13 (%s )\n", n, list }' "$work"/*/result

@@ -1,8 +1,6 @@
 #include "app/autoplayer.h"
 
-#include "hero/char_health.h"
 #include "hero/find_hero.h"
-#include "hero/game_ids.h"
 #include "platform/ads/house_advert.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -18,41 +16,7 @@ namespace hf {
 void Autoplayer::OnStart() {
     hero_ = FindHeroObject(GetScene());
     if (auto* body = hero_ ? hero_->Get<CircleCollider2D>() : nullptr) bodyHeight_ = body->offset.y;
-}
-
-// Prefers raising owned weapons toward their evolution, then new weapons, then the items that
-// keep a fighter alive and hitting (in this order), then the rest.
-int Autoplayer::OfferScore(int id) const {
-    using namespace ids;
-    static constexpr int kItemOrder[] = {
-        kMelenirStone, kArmor,      kBracersOfPower, kManaRune,       kStrengthRune,      kCurseRune,   kWhetstone,
-        kBootsOfSpeed, kBookOfLore, kMagnet,         kAlchemistsBook, kGlovesOfSwiftness, kPouchOfGreed};
-    LevelUpUpgradeScript* run = LevelUpUpgradeScript::Instance;
-    auto* health = hero_ ? hero_->Get<CharHealth>() : nullptr;
-    if (id == LevelUpUpgradeScript::kHealthPotionOffer)
-        return health && health->Health < health->MaxHealth * 0.5f ? 40 : 5;
-    if (id == LevelUpUpgradeScript::kGoldOffer) return 4;
-    int level = run ? run->GetLevelOfItem(id) : 0;
-    if (IsWeapon(id)) return level > 0 ? 100 + level : 60;
-    for (int rank = 0; rank < kItemCount; ++rank)
-        if (ItemOffer(kItemOrder[rank]) == id) return (level > 0 ? 50 + level : 35) - rank;
-    return 0;
-}
-
-void Autoplayer::PickOffer() {
-    LevelUpUpgradeScript* run = LevelUpUpgradeScript::Instance;
-    const int ids[3] = {run->ButtonId(1), run->ButtonId(2), run->ButtonId(3)};
-    int best = 0;
-    if (!careless)
-        for (int i = 1; i < 3; ++i)
-            if (OfferScore(ids[i]) > OfferScore(ids[best])) best = i;
-    if (best == 0)
-        run->Button1();
-    else if (best == 1)
-        run->Button2();
-    else
-        run->Button3();
-    run->UpgradeSelectedButton();
+    if (hero_) spawnPoint_ = hero_->Child("SpawnPoint");
 }
 
 bool Autoplayer::AnswerScreens() {
@@ -81,6 +45,7 @@ bool Autoplayer::AnswerScreens() {
     } else if (end->finishScreen && end->finishScreen->ActiveInHierarchy() && !end->Leaving()) {
         end->TurnToMenuButton(1);
     }
+    ReportRun();
     screenFrames_ = 0;
     return true;
 }
@@ -93,7 +58,11 @@ void Autoplayer::Tick(float dt) {
         return;
     }
     wander_ += dt * 0.35f;
-    input->SetGamepadStick(ChooseDirection());
+    const Stance stance = ChooseStance();
+    Vec2 stick = ChooseDirection(stance);
+    // A volley along the stick is due: point it at the horde for the frames it takes.
+    if (Vec2 aim = AimForVolley(); aim.LengthSquared() > 0) stick = aim;
+    input->SetGamepadStick(stick);
 }
 
 }  // namespace hf

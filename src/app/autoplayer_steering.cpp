@@ -37,7 +37,7 @@ const Autoplayer::Kind& Autoplayer::KindOf(const GameObject& enemy) {
     return it->second;
 }
 
-Vec2 Autoplayer::ChooseDirection() {
+Vec2 Autoplayer::ChooseDirection(const Stance& stance) {
     const Vec2 at = hero_->Position2D();
     struct Threat {
         Vec2 at;
@@ -54,21 +54,23 @@ Vec2 Autoplayer::ChooseDirection() {
     float targetBody = 0;  // how much wider than the small fry the target is
     float targetCost = std::numeric_limits<float>::infinity();
     float nearestSq = std::numeric_limits<float>::infinity();
-    Vec2 goal;  // the nearest pick-up in reach
+    Vec2 goal;  // the nearest pick-up in reach that no enemy stands beside
     bool haveGoal = false;
     float goalSq = pickupRadius * pickupRadius;
+    pickups_.clear();
     Vec2 shrine;  // the nearest shrine worth standing in
     bool haveShrine = false;
     float shrineSq = shrineRadius * shrineRadius;
     // One pass over the scene; what an enemy is stays in `kinds_`, so each is looked at once.
     if (++kindsAge_ > 600) kinds_.clear(), kindsAge_ = 0;
+    enemies_.clear();
     for (const auto& object : GetScene().Objects()) {
         GameObject* o = object.get();
         if (o->IsDestroying() || !o->ActiveInHierarchy()) continue;
         const Vec2 p = o->Position2D();
         const float d = (p - at).LengthSquared();
         if (o->tag == "Pickup") {
-            if (d < goalSq) goalSq = d, goal = p, haveGoal = true;
+            if (d < goalSq) pickups_.push_back({p, d});
         } else if (o->tag == "Shrine") {
             if (d < shrineSq && WorthAVisit(*o)) shrineSq = d, shrine = p, haveShrine = true;
         } else if (o->tag == "Hazard") {
@@ -76,9 +78,10 @@ Vec2 Autoplayer::ChooseDirection() {
         } else if (o->tag == "Enemy") {
             const Kind& kind = KindOf(*o);
             nearestSq = std::min(nearestSq, d);
+            if (d < 144) enemies_.push_back(p);
             const float cost = std::sqrt(d) - kind.detour;
             if (cost < targetCost) targetCost = cost, target = p, targetBody = kind.body;
-            if (d < 49) threats.push_back({p, dangerRadius + kind.body});
+            if (d < 49) threats.push_back({p, stance.danger + kind.body});
             // An assassin that has begun its attack dashes along a line through the hero's
             // spot: step off that line before the slash comes.
             if (const JungleAssassin* a = kind.assassin; a && d < 100 && a->timer > a->timerSet - slashWarning) {
@@ -102,6 +105,15 @@ Vec2 Autoplayer::ChooseDirection() {
     // The spot beside the target from which the forward swing sweeps over it.
     const Vec2 spot = target - Vec2{side * (swingRange + targetBody), 0};
     const bool calm = nearestSq > 9;
+    // A hero who fights from afar leaves its gems where the horde fell: it fetches those that
+    // no enemy stands beside.
+    for (const Pickup& pick : pickups_) {
+        if (pick.distanceSq >= goalSq) continue;
+        const bool guarded = std::any_of(threats.begin(), threats.end(),
+                                         [&](const Threat& t) { return Distance(t.at, pick.at) < t.reach + 0.4f; });
+        if (!guarded) goalSq = pick.distanceSq, goal = pick.at, haveGoal = true;
+    }
+    const float fetch = calm ? 1.5f : stance.sword ? 0.3f : 1.2f;
     // On a strip of ground the walk stops at its edge; the bot keeps a few units inside it.
     const float stripHalfHeight = movement && movement->groundHalfHeight > 0 ? movement->groundHalfHeight - 4 : 0;
     // Try standing and 32 headings; keep the one that leaves room, brings the hero to that spot
@@ -135,7 +147,10 @@ Vec2 Autoplayer::ChooseDirection() {
         float score = -danger * 6 - crowd * crowdWeight;
         // Keep off the strip's edge, where there is no way out.
         if (stripHalfHeight > 0) score -= std::max(0.f, std::abs(next.y) - stripHalfHeight);
-        if (engaged) {
+        if (engaged && !stance.sword) {
+            // Hold the target at the weapons' distance, on whichever side the way is clear.
+            score -= std::abs(Distance(next, target) - stance.hold - targetBody) * 1.0f;
+        } else if (engaged) {
             score -= Distance(next, spot) * 1.0f;
             float turn = dir.x * side;
             if (side != facing)
@@ -146,7 +161,7 @@ Vec2 Autoplayer::ChooseDirection() {
             score += Dot(dir, wander) * 0.3f;
         }
         if (haveGoal) {
-            score += Dot(dir, (goal - at).Normalized()) * (calm ? 1.5f : 0.3f);
+            score += Dot(dir, (goal - at).Normalized()) * fetch;
         } else if (haveShrine && calm && shrineSq > 0.25f) {
             // Nothing to gather and nothing close: wait for the horde inside the shrine.
             score += Dot(dir, (shrine - at).Normalized()) * 1.2f;

@@ -5,6 +5,7 @@
 #include "multiplayer/artaz_control.h"
 #include "multiplayer/dovizaz_control.h"
 #include "multiplayer/mira_control.h"
+#include "platform/core/debug_assert.h"
 #include "platform/input/dev_keys.h"
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
@@ -296,6 +297,7 @@ TEST_F(MpTest, AThrowWhoseHookCannotBeMadeEndsAtOnce) {
     artaz.team = 1;
     artaz.ThrowHook();
     artaz.hookTeam1 = "Attacks/NotServed";
+    WiringCheckCapture unknownTemplate;  // the name is known neither here nor to the service, on purpose
     artaz.InstantiateThrowingAxe();
     Frames(3);
     EXPECT_TRUE(move.canControl);

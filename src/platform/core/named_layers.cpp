@@ -15,11 +15,7 @@ int LayerNamed(std::string_view name) {
     const Tuning& t = Tuning::Load("data/layers.toml");
     // A layer may be another's by name ("enemyAttack = \"enemy\""): one number, two names.
     std::string key(name);
-    for (int hops = 0; hops < 4; ++hops) {
-        std::string alias = t.String(key, "");
-        if (alias.empty()) break;
-        key = alias;
-    }
+    for (int hops = 0; hops < 4 && t.HasText(key); ++hops) key = t.String(key, "");
     const int layer = t.Int(key, -1, {0, 31});
     HF_ASSERT(layer >= 0, "no physics layer of this name in data/layers.toml");
     if (layer < 0) {

@@ -238,4 +238,9 @@ bool Tuning::Has(std::string_view key) const {
     return impl_->Find(key) != nullptr;
 }
 
+bool Tuning::HasText(std::string_view key) const {
+    const toml::node* n = impl_->Find(key);
+    return n && n->is_string();
+}
+
 }  // namespace hf

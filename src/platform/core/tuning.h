@@ -46,6 +46,8 @@ public:
     // Number of entries of the array of tables at `key`; read entries as "key.N.field".
     size_t Count(std::string_view key) const;
     bool Has(std::string_view key) const;
+    // Whether the value at `key` is text (asking reports nothing, unlike a read of the wrong kind).
+    bool HasText(std::string_view key) const;
     bool Ok() const { return ok_; }
     const std::string& Name() const { return name_; }
 

@@ -1,7 +1,5 @@
 #include "weapons/launch.h"
 
-#include <limits>
-
 #include "platform/core/game_object.h"
 #include "platform/physics/physics.h"
 
@@ -17,17 +15,9 @@ Vec2 LaunchDirection(const GameObject& projectile, std::optional<Vec2> aim) {
     return along.LengthSquared() > 1e-8f ? along.Normalized() : Vec2{1, 0};
 }
 
-GameObject* NearestEnemy(GameObject& self, Vec2 from, float range, unsigned mask) {
-    (void)self;
-    GameObject* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::infinity();
-    for (Collider* c : OverlapCircle(from, range, LayerMask(mask))) {
-        GameObject& o = c->Object();
-        if (!o.HasTag("Enemy")) continue;
-        float d = Distance(o.Position2D(), from);
-        if (d < bestDistance) bestDistance = d, best = &o;
-    }
-    return best;
+void AddEnemiesInRange(Vec2 from, float range, unsigned mask, std::vector<Handle<GameObject>>& out) {
+    for (Collider* c : OverlapCircle(from, range, LayerMask(mask)))
+        if (c->Object().HasTag("Enemy")) out.emplace_back(&c->Object());
 }
 
 }  // namespace hf

@@ -6,7 +6,9 @@
 //     Vec2 dir = LaunchDirection(*knife, aim);   // aim: std::optional<Vec2>
 //     knife->Get<KnifeProjectile>()->direction = dir;
 #include <optional>
+#include <vector>
 
+#include "platform/core/handle.h"
 #include "platform/core/math.h"
 
 namespace hf {
@@ -17,8 +19,9 @@ class GameObject;
 // with) when there is no aim point or the point is where the projectile stands.
 Vec2 LaunchDirection(const GameObject& projectile, std::optional<Vec2> aim);
 
-// The nearest object tagged "Enemy" within `range` of `from` on the layers of `mask`, in the
-// physics query's stable order (ties keep the earlier), or nullptr.
-GameObject* NearestEnemy(GameObject& self, Vec2 from, float range, unsigned mask);
+// Appends the objects tagged "Enemy" within `range` of `from` on the layers of `mask`, in the
+// physics query's stable order. The horde's layer also carries its attacks (rallying cries,
+// boulder impacts, slashes), which are no targets.
+void AddEnemiesInRange(Vec2 from, float range, unsigned mask, std::vector<Handle<GameObject>>& out);
 
 }  // namespace hf

@@ -9,6 +9,7 @@
 #include "platform/physics/physics.h"
 #include "weapons/chakram/chakram_damage_collider_script.h"
 #include "weapons/chakram/chakram_projectile.h"
+#include "weapons/launch.h"
 
 namespace hf {
 
@@ -35,10 +36,7 @@ void ChakramController::Tick(float dt) {
 
 void ChakramController::TargetFinder() {
     enemiesInRange.clear();
-    // The horde's attacks (rallying cries, boulder impacts, slashes) share its layer: only
-    // enemies are worth a throw.
-    for (Collider* c : OverlapCircle(Position2D(), enemyCheckRadius, WhatIsEnemy))
-        if (c->Object().HasTag("Enemy")) enemiesInRange.push_back(&c->Object());
+    AddEnemiesInRange(Position2D(), enemyCheckRadius, WhatIsEnemy, enemiesInRange);
     enemyCheck = !enemiesInRange.empty();
     if (enemyCheck) randomEnemy = enemiesInRange[size_t(Rng().Range(0, int(enemiesInRange.size()) - 1))];
 }

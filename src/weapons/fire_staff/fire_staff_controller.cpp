@@ -8,7 +8,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/input/dev_keys.h"
-#include "platform/physics/physics.h"
 #include "weapons/fire_staff/dragon_staff_projectile.h"
 #include "weapons/fire_staff/fire_staff_projectile.h"
 #include "weapons/launch.h"
@@ -73,9 +72,7 @@ void FireStaffController::Evolve() {
 
 void FireStaffController::TargetFinder() {
     enemiesInRange.clear();
-    // Enemy attacks share the horde's layer: only what is tagged "Enemy" is a target.
-    for (Collider* c : OverlapCircle(Position2D(), enemyCheckRadius, LayerMask(WhatIsEnemy)))
-        if (c->Object().HasTag("Enemy")) enemiesInRange.emplace_back(&c->Object());
+    AddEnemiesInRange(Position2D(), enemyCheckRadius, WhatIsEnemy, enemiesInRange);
     enemyCheck = !enemiesInRange.empty();
     if (enemyCheck) randomEnemy = enemiesInRange[size_t(Rng().Range(0, int(enemiesInRange.size()) - 1))];
 }

@@ -7,8 +7,8 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/input/dev_keys.h"
-#include "platform/physics/physics.h"
 #include "weapons/heart_of_lightning/heart_of_lightning_projectile.h"
+#include "weapons/launch.h"
 
 namespace hf {
 
@@ -65,10 +65,7 @@ void HearthOfLightningController::ApplyLevel(int newLevel) {
 
 void HearthOfLightningController::TargetFinder() {
     enemiesInRange.clear();
-    // The enemies' layer also carries their attacks (rallying cries, boulder impacts): only
-    // what is tagged "Enemy" is a target.
-    for (Collider* c : OverlapCircle(Object().Position2D(), enemyCheckRadius, LayerMask(WhatIsEnemy)))
-        if (c->Object().HasTag("Enemy")) enemiesInRange.push_back(&c->Object());
+    AddEnemiesInRange(Object().Position2D(), enemyCheckRadius, WhatIsEnemy, enemiesInRange);
     if (enemiesInRange.empty()) {
         enemyCheck = false;  // the last pick stays
         return;

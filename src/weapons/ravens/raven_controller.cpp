@@ -6,9 +6,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/input/dev_keys.h"
-#include "platform/physics/physics.h"
 #include "platform/render/animator.h"
 #include "weapons/ravens/raven_projectile.h"
+#include "weapons/launch.h"
 
 namespace hf {
 
@@ -34,9 +34,7 @@ void RavenController::Tick(float dt) {
 
 void RavenController::ChargeRavens() {
     const Vec2 centre = spawnPoint ? spawnPoint->Position2D() : Position2D();
-    // The horde's layer also carries its attacks (cries, impacts, slashes): only enemies count.
-    for (Collider* c : OverlapCircle(centre, enemyCheckRadius, WhatIsEnemy))
-        if (c->Object().HasTag("Enemy")) enemiesInRange.push_back(&c->Object());
+    AddEnemiesInRange(centre, enemyCheckRadius, WhatIsEnemy, enemiesInRange);
     std::erase_if(enemiesInRange, [](const Handle<GameObject>& e) { return !e; });
     if (enemiesInRange.empty()) {
         StartRoutine(WaitSomeSecsToCheckChargeAgain());

@@ -28,11 +28,11 @@ constexpr float kDensity = 0.5f;    // enemies per square unit at the start
 constexpr int kWarmUpFrames = 50;   // the horde closes in before the clock runs
 constexpr int kTimedFrames = 100;
 
-// Enemies start scattered over a ring around the hero, the same on every run.
-std::vector<Vec2> HordeLayout(int n) {
-    std::mt19937 rng(1234);
-    const float inner = 4;
-    const float outer = std::sqrt(float(n) / (kPi * kDensity) + inner * inner);
+// `n` enemies scattered evenly over a ring from `inner` outward at `density` per square unit,
+// the same on every run of a seed.
+std::vector<Vec2> RingLayout(int n, float inner, float density, unsigned seed) {
+    std::mt19937 rng(seed);
+    const float outer = std::sqrt(float(n) / (kPi * density) + inner * inner);
     std::uniform_real_distribution<float> unit(0, 1);
     std::vector<Vec2> at;
     for (int i = 0; i < n; ++i) {
@@ -42,6 +42,9 @@ std::vector<Vec2> HordeLayout(int n) {
     }
     return at;
 }
+
+// Enemies start scattered over a ring around the hero.
+std::vector<Vec2> HordeLayout(int n) { return RingLayout(n, 4, kDensity, 1234); }
 
 size_t HeapInUse() {
     struct mallinfo2 m = mallinfo2();
@@ -160,19 +163,7 @@ constexpr float kEnemyRadius = 0.3f;  // a small enemy's circle (30 % of a 16-pi
 constexpr float kHeroRadius = 0.35f;
 constexpr float kPackedDensity = 2.0f;  // about as tight as circles of that size pack
 
-std::vector<Vec2> PackedLayout(int n) {
-    std::mt19937 rng(4321);
-    const float inner = 1;
-    const float outer = std::sqrt(float(n) / (kPi * kPackedDensity) + inner * inner);
-    std::uniform_real_distribution<float> unit(0, 1);
-    std::vector<Vec2> at;
-    for (int i = 0; i < n; ++i) {
-        float r = std::sqrt(inner * inner + unit(rng) * (outer * outer - inner * inner));
-        float a = unit(rng) * 2 * kPi;
-        at.push_back({r * std::cos(a), r * std::sin(a)});
-    }
-    return at;
-}
+std::vector<Vec2> PackedLayout(int n) { return RingLayout(n, 1, kPackedDensity, 4321); }
 
 struct ToucherCount : Component {
     int touches = 0;

@@ -1,5 +1,7 @@
 #include "multiplayer/aim_input.h"
 
+#include <cmath>
+
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input_system.h"
@@ -53,6 +55,14 @@ bool StrikePressed() {
             if (!(ui && ui->PointerOnUi(p.id))) return true;
         }
     return false;
+}
+
+AimPull PullOf(Vec2 aim) {
+    AimPull p;
+    p.aim = aim;
+    p.pull = aim.LengthSquared();
+    p.angle = std::atan2(aim.y, aim.x) * 57.29578f;
+    return p;
 }
 
 }  // namespace hf

@@ -13,6 +13,18 @@ class Joystick;
 
 // The aim stick's value for the hero at `hero`, each axis in [-1, 1].
 Vec2 ReadAim(const Joystick* aimStick, const GameObject& hero);
+
+// How far an aim is pulled back (its squared length) and the way it points, in degrees: the
+// hook and the bow start to aim at kAimPull and are ready to let go at kFullPull.
+struct AimPull {
+    static constexpr float kAimPull = 0.3f, kFullPull = 0.8f;
+    Vec2 aim;
+    float pull = 0;
+    float angle = 0;
+    bool Aiming() const { return pull >= kAimPull; }
+    bool Full() const { return pull >= kFullPull; }
+};
+AimPull PullOf(Vec2 aim);
 // A press that asks for a melee strike this frame: Space, a click on the field, the right stick
 // pushed out. The J key stays a developer key of its own.
 bool StrikePressed();

@@ -50,19 +50,19 @@ void ArtazControl::Tick(float) {
     MpCharMovement* move = mpCharMove.Get();
     if (!move) return;
     team = move->team;
-    Vec2 aim = AimValue();
-    float h = aim.x, v = aim.y, pull = h * h + v * v;
+    const AimPull aim = PullOf(AimValue());
+    const float h = aim.aim.x;
     Animator* a = anim.Get();
     Animator* armA = armAnim.Get();
-    if (pull >= 0.3f) {
+    if (aim.Aiming()) {
         move->canControl = false;
-        angle = std::atan2(v, h) * 57.29578f;
+        angle = aim.angle;
         if (a) a->SetBool("IsRunning", false), a->SetBool("HookshotPrep", true);
         if (GameObject* arm = arms.Get())
             arm->transform.SetLocalEulerAngles(std::abs(angle) >= 90 ? Vec3{0, 0, angle - 180}
                                                                      : Vec3{180, 0, 180 - angle});
         if (armA) armA->SetBool("HookshotPrep", true);
-        if (pull >= 0.8f) {
+        if (aim.Full()) {
             canSpinHook = true;
             hookAngle = angle - 180;
         } else {
@@ -78,7 +78,7 @@ void ArtazControl::Tick(float) {
         canThrowHook = false;
     }
     // The hero faces away from the stick, toward the throw.
-    if ((h < 0 && !move->FaceRight) || (h > 0 && move->FaceRight)) move->Flip();
+    move->FaceToward(-h);
 }
 
 void ArtazControl::CanThrowAxe() {

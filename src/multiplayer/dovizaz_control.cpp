@@ -112,7 +112,7 @@ void DovizazContol::flip() {
     MpCharMovement* m = mpCharMove.Get();
     if (!stick || !m) return;
     float h = stick->Horizontal();
-    if ((h > 0 && !m->FaceRight) || (h < 0 && m->FaceRight)) m->Flip();
+    m->FaceToward(h);
 }
 
 void DovizazContol::hitOn() {

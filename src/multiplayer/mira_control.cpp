@@ -50,17 +50,17 @@ void MiraControl::Tick(float) {
     MpCharMovement* move = mpCharMove.Get();
     if (!move) return;
     team = move->team;
-    Vec2 aim = AimValue();
-    float h = aim.x, v = aim.y, pull = h * h + v * v;
+    const AimPull aim = PullOf(AimValue());
+    const float h = aim.aim.x;
     Animator* a = anim.Get();
     Animator* b = bowAnim.Get();
-    if (pull >= 0.3f) {
+    if (aim.Aiming()) {
         move->canControl = false;
-        angle = std::atan2(v, h) * 57.29578f;
+        angle = aim.angle;
         if (a) a->SetBool("IsRunning", false), a->SetBool("Attacking", true);
         if (GameObject* bowObject = bow.Get()) bowObject->transform.SetEulerAngles({0, 0, angle - 180});
         if (b) b->SetBool("Attacking", true);
-        if (pull >= 0.8f) {
+        if (aim.Full()) {
             canShoot = true;
             arrowAngle = angle - 180;
         } else {
@@ -75,7 +75,7 @@ void MiraControl::Tick(float) {
         if (!(b && b->GetBool("Loose"))) move->canControl = true;
         draw = false;
     }
-    if ((h < 0 && !move->FaceRight) || (h > 0 && move->FaceRight)) move->Flip();
+    move->FaceToward(-h);  // away from the stick, toward the shot
 }
 
 void MiraControl::fullDraw() {

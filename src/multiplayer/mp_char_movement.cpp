@@ -70,6 +70,10 @@ void MpCharMovement::Tick(float dt) {
     } else if (Animator* a = anim.Get()) {
         a->SetBool("IsRunning", false);
     }
+    FaceToward(h);
+}
+
+void MpCharMovement::FaceToward(float h) {
     if ((h > 0 && !FaceRight) || (h < 0 && FaceRight)) Flip();
 }
 

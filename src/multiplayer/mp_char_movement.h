@@ -36,6 +36,8 @@ public:
     bool IsMine() const;
     PlayerId Owner() const;
     void Flip();
+    // Turns to face the side `h` points to (right above 0, left below); 0 keeps the facing.
+    void FaceToward(float h);
     // Sets charStunned; the arguments are kept for the callers and not used. Clearing it is the
     // caller's.
     void Stun(bool stunWithTime, float time);

@@ -10,6 +10,7 @@
 #include "hero/char_movement.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/input/dev_keys.h"
 #include "platform/input/input_system.h"
 #include "progression/level_up_upgrade_script.h"
 
@@ -42,6 +43,13 @@ protected:
         hero = h;
         health = h->Get<CharHealth>();
         movement = h->Get<CharMovement>();
+    }
+    // One frame with the developer key `key` pressed (developer keys on only for that frame).
+    void PressDevKey(Key key) {
+        SetDevKeys(true);
+        engine.keyboard.Press(key);
+        Step();
+        SetDevKeys(false);
     }
     void Step(int frames = 1, float dt = 0.02f) {
         for (int i = 0; i < frames; ++i) engine.Frame(dt);

@@ -290,10 +290,7 @@ TEST_F(ChainedAxesTest, TheCurseRuneSlowsWithEveryAxeBeforeOrAfterTheAxes) {
 
 TEST_F(ChainedAxesTest, TheDeveloperKeyXUpgradesLikeTheOffer) {
     StartWith(ids::kDovizaz);
-    SetDevKeys(true);
-    engine.keyboard.Press(Key::X);
-    Step();
-    SetDevKeys(false);
+    PressDevKey(Key::X);
     EXPECT_EQ(axes->currentLevel, 1);
     EXPECT_EQ(axes->currentWeaponSlot, 2);
     EXPECT_EQ(LevelUpUpgradeScript::Instance->weaponIdList, (std::vector<int>{ids::kSword, ids::kChainedAxes}));

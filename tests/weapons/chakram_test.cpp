@@ -89,19 +89,13 @@ TEST_F(ChakramTest, LevelTableAndUpgradesAfterTheEvolutionIgnored) {
     EXPECT_EQ(record->weaponLevelList, (std::vector<int>{7}));
     EXPECT_EQ(health->evolvedWepNumber, 1);
 
-    SetDevKeys(true);  // the key C is one more upgrade call: ignored now
-    engine.keyboard.Press(Key::C);
-    Step();
-    SetDevKeys(false);
+    PressDevKey(Key::C);  // the key C is one more upgrade call: ignored now
     EXPECT_EQ(chakram->currentLevel, 7);
 }
 
 TEST_F(ChakramTest, TheKeyCRaisesALevel) {
     StartWithChakram();
-    SetDevKeys(true);
-    engine.keyboard.Press(Key::C);
-    Step();
-    SetDevKeys(false);
+    PressDevKey(Key::C);
     EXPECT_EQ(chakram->currentLevel, 2);
 }
 

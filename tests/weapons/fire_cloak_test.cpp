@@ -201,10 +201,7 @@ TEST_F(FireCloakTest, TheCursedCloakNeedsTheAlchemistsBookAndThenIgnoresUpgrades
 
 TEST_F(FireCloakTest, TheGKeyUpgradesLikeTheOffer) {
     StartWith();
-    SetDevKeys(true);
-    engine.keyboard.Press(Key::G);
-    Step();
-    SetDevKeys(false);
+    PressDevKey(Key::G);
     EXPECT_EQ(cloak->currentLevel, 1);
     EXPECT_EQ(record->weaponIdList.back(), ids::kFireCloak);
     EXPECT_NE(Aura(), nullptr);

@@ -309,10 +309,7 @@ TEST_F(FireStaffTest, TheRunesReachTheShotsWhetherTakenBeforeOrAfterTheStaff) {
 
 TEST_F(FireStaffTest, TheDeveloperKeyFUpgradesLikeTheOffer) {
     StartWith(ids::kDovizaz);
-    SetDevKeys(true);
-    engine.keyboard.Press(Key::F);
-    Step();
-    SetDevKeys(false);
+    PressDevKey(Key::F);
     EXPECT_EQ(staff->currentLevel, 1);
     EXPECT_EQ(LevelUpUpgradeScript::Instance->weaponIdList, (std::vector<int>{ids::kSword, ids::kFireStaff}));
     EXPECT_EQ(staff->currentWeaponSlot, 2);

@@ -101,10 +101,7 @@ TEST_F(ScytheTest, TheEvolutionSetsTheScaleToOnePointFourFromABiggerBase) {
 
 TEST_F(ScytheTest, TheKeySRaisesALevel) {
     StartWithScythe();
-    SetDevKeys(true);
-    engine.keyboard.Press(Key::S);
-    Step();
-    SetDevKeys(false);
+    PressDevKey(Key::S);
     EXPECT_EQ(scythe->currentLevel, 2);
 }
 

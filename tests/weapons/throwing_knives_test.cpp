@@ -81,10 +81,7 @@ TEST_F(KnivesTest, LevelTableAndUpgradesAfterTheEvolutionIgnored) {
 
 TEST_F(KnivesTest, TheKeyTRaisesALevel) {
     StartWithKnives();
-    SetDevKeys(true);
-    engine.keyboard.Press(Key::T);
-    Step();
-    SetDevKeys(false);
+    PressDevKey(Key::T);
     EXPECT_EQ(knives->currentLevel, 2);
 }
 

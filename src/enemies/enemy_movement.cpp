@@ -204,6 +204,7 @@ void EnemyMovement::PopUp(float amount, bool critical) {
 // ---- burning, slowing, freezing -----------------------------------------------------------------
 
 void EnemyMovement::StartBurn(float burnDuration, float item_lv) {
+    if (dead) return;  // death is final: no entry reaches a corpse
     BurnDmg = 2 * item_lv;
     if (IsBurning) StopRoutine(burnRoutine_);
     burnRoutine_ = StartRoutine(Burn(burnDuration, BurnDmg));
@@ -250,6 +251,7 @@ void EnemyMovement::EndSlow() {
 }
 
 void EnemyMovement::FreezeEnemy(float Duration) {
+    if (dead) return;  // a freeze would stop the dying animation and leave an ice statue
     FreezeDuration = Duration;  // replaces what was left, longer or shorter
     enemyIsFrozen = true;
     if (anim) anim->speed = 0;

@@ -25,9 +25,8 @@ void FreezingField::OnContactEnter(Collider& other) {
     FindHero();
     GameObject& o = other.Object();
     const WeaponHit hit{damage, 10, force, critPercent, false, 0};
-    // Hurt first, then frozen. An enemy the hit has killed is left alone: frozen, its death
-    // would stand still as an ice statue until the freeze ran out.
-    if (EnemyMovement* enemy = HitEnemy(o, player.Get(), Position2D(), hit); enemy && !enemy->dead) {
+    // Hurt first, then frozen (a freeze does not reach an enemy the hit has killed).
+    if (EnemyMovement* enemy = HitEnemy(o, player.Get(), Position2D(), hit)) {
         enemy->FreezeEnemy(FreezeDuration + EffectSeconds(charHealth.Get()));
         if (slowPercent > 0) enemy->SlowEnemy(slowPercent, slowTime);
     }

@@ -6,11 +6,14 @@
 
 namespace hf {
 
+void DamagePopUp::OnStart() {
+    if (GameObject* label = Object().Child("DamagePoints")) label_ = Handle<Text>(label->Get<Text>());
+}
+
 void DamagePopUp::Tick(float dt) {
     age_ += dt;
     GetTransform().Translate({0, riseSpeed * dt, 0});
-    if (GameObject* label = Object().Child("DamagePoints"))
-        if (auto* text = label->Get<Text>()) text->color.a = 1 - Clamp01((age_ - lifetime * 0.5f) / (lifetime * 0.5f));
+    if (Text* text = label_.Get()) text->color.a = 1 - Clamp01((age_ - lifetime * 0.5f) / (lifetime * 0.5f));
     if (age_ >= lifetime) GetScene().Destroy(Object());
 }
 

@@ -102,6 +102,42 @@ TEST_F(EngineTest, HandlesReadEmptyOnceTheObjectIsGone) {
     EXPECT_FALSE(hn) << "destroy now empties handles at once";
 }
 
+// Get<T> keeps its answers; they must follow every component that comes or goes.
+TEST_F(EngineTest, GetFollowsComponentsAddedRemovedAndDestroyed) {
+    struct Other : Component {};
+    struct Watcher : Component {
+        Journal** seen = nullptr;
+        void OnDestroy() override { *seen = Object().Get<Journal>(); }
+    };
+    GameObject& o = scene().CreateObject("o");
+    std::vector<std::string> log;
+    EXPECT_EQ(o.Get<Journal>(), nullptr);
+    EXPECT_EQ(o.Get<Component>(), nullptr);
+    Journal& j = o.Add<Journal>(&log, "j");
+    EXPECT_EQ(o.Get<Journal>(), &j) << "an answer of nullptr is forgotten when a component comes";
+    EXPECT_EQ(o.Get<Component>(), &j) << "a base type finds the derived component";
+    Other& other = o.Add<Other>();
+    EXPECT_EQ(o.Get<Other>(), &other);
+    EXPECT_EQ(o.Get<Journal>(), &j);
+
+    o.RemoveComponent(j);
+    EXPECT_EQ(o.Get<Journal>(), nullptr) << "a removed component is gone at once";
+    EXPECT_EQ(o.Get<Component>(), &other);
+    Step();
+    EXPECT_EQ(o.Get<Other>(), &other) << "still found after the removal is carried out";
+
+    // While an object is destroyed, each component reads the ones not yet destroyed.
+    GameObject& d = scene().CreateObject("d");
+    Journal* seen = reinterpret_cast<Journal*>(1);
+    Watcher& w = d.Add<Watcher>();
+    w.seen = &seen;
+    Journal& later = d.Add<Journal>(&log, "later");
+    EXPECT_EQ(d.Get<Journal>(), &later);
+    scene().DestroyNow(d);
+    EXPECT_EQ(seen, &later);
+    EXPECT_EQ(d.Get<Journal>(), nullptr);
+}
+
 TEST_F(EngineTest, DelayedDestroyUsesScaledTimeAndDestroysChildren) {
     GameObject& o = scene().CreateObject("timed");
     GameObject& child = scene().CreateObject("child", &o);

@@ -30,6 +30,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     ref.object_ = this;
     unusedHooks_ = 0;
     components_.push_back(std::move(c));
+    ForgetLookups();
     scene_.Register(ref);
 }
 

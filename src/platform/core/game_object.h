@@ -59,11 +59,21 @@ public:
         Attach(std::move(owned));
         return ref;
     }
+    // The first component that is a T. The answer is kept until the object's components change,
+    // so the cast search runs once per object and type rather than on every call.
     template <class T>
     T* Get() const {
+        const void* type = TypeKey<std::remove_cv_t<T>>();
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.component);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+                found = t;
+                break;
+            }
+        lookups_.push_back({type, const_cast<std::remove_cv_t<T>*>(found)});
+        return found;
     }
     template <class T>
     std::vector<T*> GetAll() const {
@@ -105,6 +115,17 @@ private:
     friend class Scene;
     friend class Component;
     void Attach(std::unique_ptr<Component> c);
+    // Called whenever a component comes or goes (or is marked destroyed).
+    void ForgetLookups() { lookups_.clear(); }
+    template <class T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    struct Lookup {
+        const void* type;
+        void* component;
+    };
     void RefreshHierarchyActive(bool parentActive);
 
     Scene& scene_;
@@ -116,6 +137,7 @@ private:
     bool destroyHooksRun_ = false;
     uint8_t unusedHooks_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;  // answers of Get<T>, nullptr included
 };
 
 }  // namespace hf

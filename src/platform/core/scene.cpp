@@ -118,6 +118,7 @@ void Scene::Destroy(Component& c) {
     }
     StopRoutines(c);
     c.destroyed_ = true;
+    c.object_->ForgetLookups();
     if (c.created_) c.OnDestroy();
     c.KillHandles();
     pendingComponentRemoval_.push_back(&c);
@@ -156,6 +157,7 @@ void Scene::RunDestroyHooks(GameObject& o) {
         Component& c = *owned;
         if (c.destroyed_) continue;
         c.destroyed_ = true;
+        o.ForgetLookups();
         if (c.created_) c.OnDestroy();
         c.KillHandles();
         removedComponents_.push_back(&c);
@@ -201,6 +203,7 @@ void Scene::FlushDestroyed() {
         if (o.destroyHooksRun_) continue;
         auto& cs = o.components_;
         cs.erase(std::remove_if(cs.begin(), cs.end(), [c](auto& owned) { return owned.get() == c; }), cs.end());
+        o.ForgetLookups();
     }
     pendingDestroy_.clear();
     pendingComponentRemoval_.clear();

@@ -23,6 +23,20 @@ void Walk(GameObject& o, F&& f) {
     if (!f(o)) return;
     for (GameObject* child : o.transform.Children()) Walk(*child, f);
 }
+
+// The object's live UI elements in component order. Most objects of a canvas hold none or one,
+// so the kept answer of Get finds the first and only the components after it are cast.
+template <class F>
+void ForEachElement(GameObject& o, F&& f) {
+    const UiElement* first = o.Get<UiElement>();
+    if (!first) return;
+    bool reached = false;
+    for (auto& comp : o.Components()) {
+        reached = reached || comp.get() == first;
+        if (!reached) continue;
+        if (auto* e = dynamic_cast<UiElement*>(comp.get()); e && e->IsLive()) f(*e);
+    }
+}
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::All() {
@@ -105,8 +119,7 @@ void Canvas::Emit(DrawList& list) {
             const Rect& c = clips.back().second;
             if (r.x > c.x + c.w || r.x + r.w < c.x || r.y > c.y + c.h || r.y + r.h < c.y) return false;
         }
-        for (auto& comp : o.Components())
-            if (auto* e = dynamic_cast<UiElement*>(comp.get()); e && e->IsLive()) e->Paint(painter);
+        ForEachElement(o, [&](UiElement& e) { e.Paint(painter); });
         if (auto* list = o.Get<ScrollList>(); list && list->IsLive()) clips.emplace_back(&o, list->CanvasRect());
         return true;
     });
@@ -118,9 +131,9 @@ UiElement* Canvas::Raycast(Vec2 p) const {
     Walk(Object(), [&](GameObject& o) {
         while (!clips.empty() && !o.transform.IsChildOf(*clips.back().first)) clips.pop_back();
         if (!clips.empty() && !clips.back().second.Contains(p)) return false;
-        for (auto& comp : o.Components())
-            if (auto* e = dynamic_cast<UiElement*>(comp.get()); e && e->IsLive() && e->raycastTarget && e->HitTest(p))
-                top = e;  // later in paint order is on top
+        ForEachElement(o, [&](UiElement& e) {
+            if (e.raycastTarget && e.HitTest(p)) top = &e;  // later in paint order is on top
+        });
         if (auto* list = o.Get<ScrollList>(); list && list->IsLive()) clips.emplace_back(&o, list->CanvasRect());
         return true;
     });

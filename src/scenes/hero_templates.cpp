@@ -123,6 +123,7 @@ void BuildDamagePopUp(GameObject& root) {
     c.worldSize = {160, 60};
     c.worldScale = 1.0f / 100;
     c.sortingOrder = 60;
+    c.skipWhenOutOfView = true;  // the number sits inside the canvas
     GameObject& label = ui::Box(root, "DamagePoints", {0.5f, 0.5f}, {0, 0}, {160, 60});
     Text& text = label.Add<Text>("", 44);
     text.bold = true;

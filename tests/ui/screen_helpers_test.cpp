@@ -73,6 +73,31 @@ TEST_F(ScreenHelpersTest, ATextUnderAHeroWhoTurnsLeftKeepsReadingLeftToRight) {
     EXPECT_GT(x.x, 0.99f);
 }
 
+// A pop-up's canvas out of view paints nothing; one that may overflow its rectangle still paints.
+TEST_F(ScreenHelpersTest, AWorldCanvasThatStaysInsideItsRectangleIsSkippedOutOfView) {
+    struct Case {
+        Vec2 at;
+        bool skipWhenOutOfView;
+        size_t texts;
+    } cases[] = {
+        {{0, 0}, true, 1},     // in view
+        {{300, 0}, true, 0},   // far off to the right
+        {{0, -300}, true, 0},  // far below
+        {{300, 0}, false, 1},  // not marked: its content might reach into view
+    };
+    for (const Case& c : cases) {
+        GameObject& popUp = scene().CreateObject("popUp");
+        popUp.SetPosition2D(c.at);
+        popUp.Add<Canvas>(RenderMode::WorldSpace).skipWhenOutOfView = c.skipWhenOutOfView;
+        GameObject& label = scene().CreateObject("label", &popUp);
+        label.Add<RectTransform>().Stretch();
+        label.Add<Text>("13");
+        Step();
+        EXPECT_EQ(Frame().OfKind(DrawKind::Text).size(), c.texts) << c.at.x << "," << c.at.y;
+        scene().DestroyNow(popUp);
+    }
+}
+
 TEST_F(ScreenHelpersTest, CameraSetterPutsTheCanvasAtTheHeroThroughTheMainCamera) {
     scene().BeginBuild();  // as a scene builder: fields are set before the creation hooks run
     GameObject& camObj = scene().CreateObject("cam");

@@ -107,7 +107,16 @@ Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
     return GetTransform().InverseTransformPoint(Vec3(world)).XY() / worldScale;
 }
 
+bool Canvas::OutOfView(const DrawList& list) const {
+    if (!skipWhenOutOfView || renderMode != RenderMode::WorldSpace) return false;
+    const Rect r = RootRect();
+    const Vec2 corners[4] = {ToSpace({r.x, r.y}), ToSpace({r.x + r.w, r.y}), ToSpace({r.x + r.w, r.y + r.h}),
+                             ToSpace({r.x, r.y + r.h})};
+    return !list.Visible(corners);
+}
+
 void Canvas::Emit(DrawList& list) {
+    if (OutOfView(list)) return;
     UiPainter painter(list, *this);
     std::vector<std::pair<GameObject*, Rect>> clips;  // open scrolling views
     Walk(Object(), [&](GameObject& o) {

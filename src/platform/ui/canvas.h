@@ -27,6 +27,9 @@ public:
     Vec2 worldSize{200, 100};    // world canvases: size in canvas units
     float worldScale = 0.01f;    // world canvases: world units per canvas unit
     Handle<Camera> worldCamera;  // world canvases: the camera pointers are seen through
+    // World canvases whose content stays inside their rectangle (a pop-up's number) may skip
+    // painting while that rectangle is out of view: a horde's pop-ups mostly are.
+    bool skipWhenOutOfView = false;
 
     Rect RootRect() const;
     // The screen canvas's size in canvas units for the current window.
@@ -51,6 +54,7 @@ public:
     static const std::vector<Canvas*>& All();
 
 private:
+    bool OutOfView(const DrawList& list) const;
     void Unregister();
     bool listed_ = false;
 };

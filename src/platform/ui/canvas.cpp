@@ -110,8 +110,9 @@ Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
 bool Canvas::OutOfView(const DrawList& list) const {
     if (!skipWhenOutOfView || renderMode != RenderMode::WorldSpace) return false;
     const Rect r = RootRect();
-    const Vec2 corners[4] = {ToSpace({r.x, r.y}), ToSpace({r.x + r.w, r.y}), ToSpace({r.x + r.w, r.y + r.h}),
-                             ToSpace({r.x, r.y + r.h})};
+    const Affine& placement = GetTransform().World();
+    auto at = [&](float x, float y) { return placement.Apply(Vec3(Vec2{x, y} * worldScale)).XY(); };
+    const Vec2 corners[4] = {at(r.x, r.y), at(r.x + r.w, r.y), at(r.x + r.w, r.y + r.h), at(r.x, r.y + r.h)};
     return !list.Visible(corners);
 }
 

@@ -48,8 +48,13 @@ Rect CanvasRectOf(const GameObject& object) {
 
 Rect RectTransform::ParentRect() const {
     const GameObject* parent = Object().transform.Parent();
-    Vec2 size = Canvas::ScreenCanvasSize();
-    Rect p = parent ? CanvasRectOf(*parent) : Rect{0, 0, size.x, size.y};
+    Rect p;
+    if (parent) {
+        p = CanvasRectOf(*parent);
+    } else {
+        Vec2 size = Canvas::ScreenCanvasSize();
+        p = {0, 0, size.x, size.y};
+    }
     if (insideSafeArea) {
         const Canvas* c = Object().GetInParent<Canvas>();
         if (!c || c->renderMode == RenderMode::ScreenSpace) p = Canvas::SafeArea(p);

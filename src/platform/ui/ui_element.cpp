@@ -8,7 +8,22 @@
 
 namespace hf {
 
-UiPainter::UiPainter(DrawList& list, const Canvas& canvas) : list_(list), canvas_(canvas) {}
+UiPainter::UiPainter(DrawList& list, const Canvas& canvas)
+    : list_(list),
+      canvas_(canvas),
+      world_(canvas.renderMode == RenderMode::WorldSpace),
+      placement_(world_ ? canvas.GetTransform().World() : Affine{}),
+      scale_(canvas.worldScale),
+      space_(canvas.Space()) {
+    if (world_) sortY_ = ToSpace(canvas.RootRect().Min()).y;
+}
+
+void UiPainter::Corners(const Rect& r, Vec2 (&c)[4]) const {
+    c[0] = ToSpace({r.x, r.y});
+    c[1] = ToSpace({r.x + r.w, r.y});
+    c[2] = ToSpace({r.x + r.w, r.y + r.h});
+    c[3] = ToSpace({r.x, r.y + r.h});
+}
 
 bool UiPainter::Outside(const Rect& r) const {
     return r.x > clip_.x + clip_.w || r.x + r.w < clip_.x || r.y > clip_.y + clip_.h || r.y + r.h < clip_.y;
@@ -30,10 +45,9 @@ void UiPainter::Quad(Rect r, const AtlasRect& uv, Rect part, Color color) {
         part = cropped;
         r = {x0, y0, x1 - x0, y1 - y0};
     }
-    Vec2 c[4] = {canvas_.ToSpace({r.x, r.y}), canvas_.ToSpace({r.x + r.w, r.y}),
-                 canvas_.ToSpace({r.x + r.w, r.y + r.h}), canvas_.ToSpace({r.x, r.y + r.h})};
-    float sortY = canvas_.Space() == DrawSpace::World ? canvas_.ToSpace(canvas_.RootRect().Min()).y : 0;
-    DrawItem& it = list_.AddQuad(canvas_.Space(), c, uv, color, canvas_.sortingOrder, sortY, DrawKind::Quad);
+    Vec2 c[4];
+    Corners(r, c);
+    DrawItem& it = list_.AddQuad(space_, c, uv, color, canvas_.sortingOrder, sortY_, DrawKind::Quad);
     // uvPart is measured from the bottom-left like the rectangle; atlas rows run downwards.
     it.u0 = uv.x + uv.w * part.x;
     it.u1 = uv.x + uv.w * (part.x + part.w);
@@ -53,17 +67,14 @@ void UiPainter::Text(Rect r, TextDraw text) {
         return;
     Rect spaceRect = r;
     if (text.style.shrinkToFit) text.style.minSize = MinTextSize(text.style);
-    if (canvas_.Space() == DrawSpace::World) {
+    if (world_) {
         // Sizes become world units; the corners carry any rotation or mirror of the canvas.
-        text.style.size *= canvas_.worldScale;
-        text.style.outlineWidth *= canvas_.worldScale;
-        text.style.minSize *= canvas_.worldScale;
+        text.style.size *= scale_;
+        text.style.outlineWidth *= scale_;
+        text.style.minSize *= scale_;
     }
-    float sortY = canvas_.Space() == DrawSpace::World ? canvas_.ToSpace(canvas_.RootRect().Min()).y : 0;
-    DrawItem& it = list_.AddText(canvas_.Space(), spaceRect, std::move(text), canvas_.sortingOrder, sortY);
-    Vec2 c[4] = {canvas_.ToSpace({r.x, r.y}), canvas_.ToSpace({r.x + r.w, r.y}),
-                 canvas_.ToSpace({r.x + r.w, r.y + r.h}), canvas_.ToSpace({r.x, r.y + r.h})};
-    for (int i = 0; i < 4; ++i) it.corners[i] = c[i];
+    DrawItem& it = list_.AddText(space_, spaceRect, std::move(text), canvas_.sortingOrder, sortY_);
+    Corners(r, it.corners);
 }
 
 bool UiElement::HitTest(Vec2 p) const {

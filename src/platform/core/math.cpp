@@ -91,13 +91,6 @@ Affine Affine::Compose(Vec3 p, const Quat& r, Vec3 s) {
     return a;
 }
 
-Vec3 Affine::ApplyVector(Vec3 v) const {
-    return {m[0] * v.x + m[3] * v.y + m[6] * v.z, m[1] * v.x + m[4] * v.y + m[7] * v.z,
-            m[2] * v.x + m[5] * v.y + m[8] * v.z};
-}
-
-Vec3 Affine::Apply(Vec3 p) const { return ApplyVector(p) + t; }
-
 Affine Affine::operator*(const Affine& o) const {
     Affine r;
     for (int c = 0; c < 3; ++c) {

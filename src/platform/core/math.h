@@ -76,8 +76,12 @@ struct Affine {
     float m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // columns: m[0..2] x axis, m[3..5] y, m[6..8] z
     Vec3 t;
     static Affine Compose(Vec3 position, const Quat& rotation, Vec3 scale);
-    Vec3 Apply(Vec3 p) const;
-    Vec3 ApplyVector(Vec3 v) const;
+    // Inline: every sprite and UI corner of a frame goes through these.
+    Vec3 Apply(Vec3 p) const { return ApplyVector(p) + t; }
+    Vec3 ApplyVector(Vec3 v) const {
+        return {m[0] * v.x + m[3] * v.y + m[6] * v.z, m[1] * v.x + m[4] * v.y + m[7] * v.z,
+                m[2] * v.x + m[5] * v.y + m[8] * v.z};
+    }
     Affine operator*(const Affine& o) const;
     Vec3 AxisX() const { return {m[0], m[1], m[2]}; }
     Vec3 AxisY() const { return {m[3], m[4], m[5]}; }

@@ -28,12 +28,16 @@ void Walk(GameObject& o, F&& f) {
 // so the kept answer of Get finds the first and only the components after it are cast.
 template <class F>
 void ForEachElement(GameObject& o, F&& f) {
-    const UiElement* first = o.Get<UiElement>();
+    UiElement* first = o.Get<UiElement>();
     if (!first) return;
     bool reached = false;
     for (auto& comp : o.Components()) {
-        reached = reached || comp.get() == first;
-        if (!reached) continue;
+        if (!reached) {
+            if (comp.get() != first) continue;
+            reached = true;
+            if (first->IsLive()) f(*first);
+            continue;
+        }
         if (auto* e = dynamic_cast<UiElement*>(comp.get()); e && e->IsLive()) f(*e);
     }
 }
@@ -107,18 +111,9 @@ Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
     return GetTransform().InverseTransformPoint(Vec3(world)).XY() / worldScale;
 }
 
-bool Canvas::OutOfView(const DrawList& list) const {
-    if (!skipWhenOutOfView || renderMode != RenderMode::WorldSpace) return false;
-    const Rect r = RootRect();
-    const Affine& placement = GetTransform().World();
-    auto at = [&](float x, float y) { return placement.Apply(Vec3(Vec2{x, y} * worldScale)).XY(); };
-    const Vec2 corners[4] = {at(r.x, r.y), at(r.x + r.w, r.y), at(r.x + r.w, r.y + r.h), at(r.x, r.y + r.h)};
-    return !list.Visible(corners);
-}
-
 void Canvas::Emit(DrawList& list) {
-    if (OutOfView(list)) return;
     UiPainter painter(list, *this);
+    if (skipWhenOutOfView && renderMode == RenderMode::WorldSpace && !painter.InView(RootRect())) return;
     std::vector<std::pair<GameObject*, Rect>> clips;  // open scrolling views
     Walk(Object(), [&](GameObject& o) {
         // Leave the clip of a list once we are past its subtree.

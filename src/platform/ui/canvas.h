@@ -54,7 +54,6 @@ public:
     static const std::vector<Canvas*>& All();
 
 private:
-    bool OutOfView(const DrawList& list) const;
     void Unregister();
     bool listed_ = false;
 };

@@ -25,6 +25,12 @@ void UiPainter::Corners(const Rect& r, Vec2 (&c)[4]) const {
     c[3] = ToSpace({r.x, r.y + r.h});
 }
 
+bool UiPainter::InView(const Rect& r) const {
+    Vec2 c[4];
+    Corners(r, c);
+    return list_.Visible(c);
+}
+
 bool UiPainter::Outside(const Rect& r) const {
     return r.x > clip_.x + clip_.w || r.x + r.w < clip_.x || r.y > clip_.y + clip_.h || r.y + r.h < clip_.y;
 }

@@ -24,6 +24,8 @@ public:
     void SetClip(const Rect* clip) { clip_ = clip ? *clip : Rect{-1e9f, -1e9f, 2e9f, 2e9f}; }
     const Rect& Clip() const { return clip_; }
     const SpriteAtlas* Atlas() const { return list_.Atlas(); }
+    // Whether any of a canvas rectangle falls inside the view.
+    bool InView(const Rect& r) const;
 
 private:
     bool Outside(const Rect& r) const;

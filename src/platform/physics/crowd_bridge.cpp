@@ -135,13 +135,18 @@ void PhysicsWorld::PlaceCrowdShape(Collider& c, const ColliderShape& shape, size
     const float sx = std::sqrt(w.m[0] * w.m[0] + w.m[1] * w.m[1]);
     const float sy = std::sqrt(w.m[3] * w.m[3] + w.m[4] * w.m[4]);
     const float r = std::fabs(shape.radius) * std::max(sx, sy);
-    crowd.offset[slot] = centre.XY() - crowd.target[slot];
-    crowd.radius[slot] = std::isfinite(r) ? r : 0;
-    crowd.layer[slot] = uint8_t(o.Layer());
+    const Vec2 offset = centre.XY() - crowd.target[slot];
+    const float radius = std::isfinite(r) ? r : 0;
+    const auto layer = uint8_t(o.Layer());
+    // An enemy that turns to face the hero keeps its circle: the grids stay as they are.
+    const bool same = crowd.offset[slot] == offset && crowd.radius[slot] == radius && crowd.layer[slot] == layer;
+    crowd.offset[slot] = offset;
+    crowd.radius[slot] = radius;
+    crowd.layer[slot] = layer;
     c.builtShape_ = shape;
     c.builtTrigger_ = c.isTrigger;
     c.checkedVersion_ = std::max<uint32_t>(o.transform.Version(), 1);
-    crowd.MarkChanged();
+    if (!same) crowd.MarkChanged();
 }
 
 // ---- the step --------------------------------------------------------------------------------

@@ -139,10 +139,12 @@ TEST(LoopbackQueues, APeerThatFallsTooFarBehindIsDroppedAndTheRoomGoesOn) {
     sleeping = true;  // reads nothing, acknowledges nothing
     int sent = 0;
     auto start = std::chrono::steady_clock::now();
-    // A steady flow the talker keeps up with, while the sleeper's queue only grows.
+    // A flow the talker keeps up with however slow the machine: it never has more than a
+    // quarter of a queue of its own calls unanswered, while the sleeper's queue only grows.
+    const int inFlight = int(config.maxQueuedCommands / 4);
     ASSERT_TRUE(WaitFor(
         [&] {
-            for (int i = 0; i < 5; ++i)
+            while (sent - int(talker.Count(K::RemoteCall)) < inFlight)
                 talker->Call("RPC_ChangeReadyState", {PlayerArg{talker->LocalId()}, bool(sent++ % 2)});
             return !talker->InRoom() || talker->Room()->players.size() == 1;
         },

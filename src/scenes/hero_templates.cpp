@@ -117,14 +117,17 @@ void BuildGhost(GameObject& g) {
     fade.startAlpha = t.Float("ghost.startAlpha", fade.startAlpha, {0, 1});
 }
 
+// The number is a world canvas of its own on the "DamagePoints" child: a horde keeps a hundred
+// or more of these in view, and a text that is its canvas's only element is the cheapest to lay
+// out (no rectangle to work out from a parent's).
 void BuildDamagePopUp(GameObject& root) {
     const Tuning& t = Tuning::Load("data/hero.toml");
-    Canvas& c = root.Add<Canvas>(RenderMode::WorldSpace);
+    GameObject& label = root.GetScene().CreateObject("DamagePoints", &root);
+    Canvas& c = label.Add<Canvas>(RenderMode::WorldSpace);
     c.worldSize = {160, 60};
     c.worldScale = 1.0f / 100;
     c.sortingOrder = 60;
     c.skipWhenOutOfView = true;  // the number sits inside the canvas
-    GameObject& label = ui::Box(root, "DamagePoints", {0.5f, 0.5f}, {0, 0}, {160, 60});
     Text& text = label.Add<Text>("", 44);
     text.bold = true;
     text.outlineWidth = 3;

@@ -37,7 +37,16 @@ const Affine& Transform::World() const {
     if (parent_) {
         const uint32_t above = parent_->transform.Version();
         if (dirty_ || above != parentVersion_) {
-            world_ = parent_->transform.World() * Affine::Compose(localPosition_, localRotation_, localScale_);
+            const Affine& parentWorld = parent_->transform.World();
+            const Quat& r = localRotation_;
+            if (r.w == 1 && r.x == 0 && r.y == 0 && r.z == 0 && localScale_ == Vec3{1, 1, 1}) {
+                // Most children only sit somewhere on their parent: the same matrix, moved (exactly
+                // what the full product gives, without building and multiplying an identity).
+                world_ = parentWorld;
+                world_.t = parentWorld.Apply(localPosition_);
+            } else {
+                world_ = parentWorld * Affine::Compose(localPosition_, localRotation_, localScale_);
+            }
             parentVersion_ = above;
             dirty_ = false;
             turnedOrScaled_ = true;  // built from the parent: redone in full if this becomes a root

@@ -6,6 +6,7 @@
 #   bash tools/balance.sh                       # heroes 1-9, level 1, seeds 1-20
 #   bash tools/balance.sh -l "1 2 3" -s 20      # every level
 #   bash tools/balance.sh -h "2 3" -c           # two heroes, careless builds
+#   bash tools/balance.sh -o /tmp/sweep         # keeps each run's summary there (LEVEL-HERO-SEED)
 #
 # Each run gets a data folder of its own, so runs never share saved progress.
 set -euo pipefail
@@ -17,7 +18,8 @@ seeds=20
 careless=""
 binary=build/hordefall
 jobs=$(nproc)
-while getopts "h:l:s:cb:j:" opt; do
+keep=""
+while getopts "h:l:s:cb:j:o:" opt; do
     case $opt in
         h) heroes=$OPTARG ;;
         l) levels=$OPTARG ;;
@@ -25,7 +27,8 @@ while getopts "h:l:s:cb:j:" opt; do
         c) careless="--careless" ;;
         b) binary=$OPTARG ;;
         j) jobs=$OPTARG ;;
-        *) echo "usage: $0 [-h heroes] [-l levels] [-s seeds] [-c] [-b binary] [-j jobs]" >&2; exit 2 ;;
+        o) keep=$OPTARG ;;
+        *) echo "usage: $0 [-h heroes] [-l levels] [-s seeds] [-c] [-b binary] [-j jobs] [-o dir]" >&2; exit 2 ;;
     esac
 done
 [ -x "$binary" ] || { echo "balance: $binary not built (cmake --build build)" >&2; exit 1; }
@@ -75,3 +78,11 @@ awk '{ line = $0
      END { printf "runs with 2+ evolutions: %d, won %d\n", several, severalWon
            n = 0; list = ""; for (id = 1; id <= 13; id++) if (id in shown) { n++; list = list " " id }
            printf "weapon offers shown: %d of 13 (%s )\n", n, list }' "$work"/*/result
+
+if [ -n "$keep" ]; then
+    mkdir -p "$keep"
+    for f in "$work"/*/result; do
+        d=$(basename "$(dirname "$f")")
+        cp "$f" "$keep/$d"
+    done
+fi

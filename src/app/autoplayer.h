@@ -33,7 +33,8 @@ public:
     float crowdWeight = 0.3f;   // how much the bot shuns a crowded way ahead
     float slashWarning = 1.0f;  // seconds from an assassin's attack start in which its line is shunned
     float slashHalfWidth = 1.3f;
-    float boulderRadius = 2.2f;  // a cyclops's boulder shadow is left by this much
+    float boulderRadius = 2.5f;  // a cyclops's boulder shadow is left by this much
+    float boulderWeight = 3;     // ... and counts this many times as much as a body that close
     float swingRange = 1.7f;     // where the target is best held: inside the blade's sweep
     float lookAhead = 1.2f;      // how far each candidate direction is tried
     float pickupRadius = 9;      // pick-ups closer than this pull the hero

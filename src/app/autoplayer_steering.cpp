@@ -42,6 +42,7 @@ Vec2 Autoplayer::ChooseDirection(const Stance& stance) {
     struct Threat {
         Vec2 at;
         float reach;  // closer than this is dangerous
+        float weight = 1;
     };
     std::vector<Threat> threats;
     struct Dash {
@@ -74,7 +75,8 @@ Vec2 Autoplayer::ChooseDirection(const Stance& stance) {
         } else if (o->tag == "Shrine") {
             if (d < shrineSq && WorthAVisit(*o)) shrineSq = d, shrine = p, haveShrine = true;
         } else if (o->tag == "Hazard") {
-            threats.push_back({p, boulderRadius});
+            // A boulder hurts as much as a dozen bodies: its shadow is left well before it lands.
+            threats.push_back({p, boulderRadius, boulderWeight});
         } else if (o->tag == "Enemy") {
             const Kind& kind = KindOf(*o);
             nearestSq = std::min(nearestSq, d);
@@ -134,7 +136,7 @@ Vec2 Autoplayer::ChooseDirection(const Stance& stance) {
         float danger = 0, crowd = 0;
         for (const Threat& t : threats) {
             float d = std::max(0.2f, std::min(Distance(t.at, next), Distance(t.at, half)));
-            if (d < t.reach) danger += (t.reach - d) * (t.reach - d);
+            if (d < t.reach) danger += t.weight * (t.reach - d) * (t.reach - d);
             // A way out matters more than the next step: count what waits further along.
             float f = Distance(t.at, far);
             if (f < t.reach + 1) crowd += t.reach + 1 - f;

@@ -75,7 +75,7 @@ Vec2 Autoplayer::ChooseDirection(const Stance& stance) {
         } else if (o->tag == "Shrine") {
             if (d < shrineSq && WorthAVisit(*o)) shrineSq = d, shrine = p, haveShrine = true;
         } else if (o->tag == "Hazard") {
-            // A boulder hurts as much as a dozen bodies: its shadow is left well before it lands.
+            // A boulder hurts more than any body: its shadow counts `boulderWeight` times as much.
             threats.push_back({p, boulderRadius, boulderWeight});
         } else if (o->tag == "Enemy") {
             const Kind& kind = KindOf(*o);

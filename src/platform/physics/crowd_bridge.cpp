@@ -138,8 +138,9 @@ void PhysicsWorld::PlaceCrowdShape(Collider& c, const ColliderShape& shape, size
     const Vec2 offset = centre.XY() - crowd.target[slot];
     const float radius = std::isfinite(r) ? r : 0;
     const auto layer = uint8_t(o.Layer());
-    // An enemy that turns to face the hero keeps its circle: the grids stay as they are.
-    const bool same = crowd.offset[slot] == offset && crowd.radius[slot] == radius && crowd.layer[slot] == layer;
+    // An enemy that turns to face the hero keeps its circle: the grids (centres and radii only)
+    // stay as they are.
+    const bool same = crowd.offset[slot] == offset && crowd.radius[slot] == radius;
     crowd.offset[slot] = offset;
     crowd.radius[slot] = radius;
     crowd.layer[slot] = layer;

@@ -30,16 +30,11 @@ template <class F>
 void ForEachElement(GameObject& o, F&& f) {
     UiElement* first = o.Get<UiElement>();
     if (!first) return;
-    bool reached = false;
-    for (auto& comp : o.Components()) {
-        if (!reached) {
-            if (comp.get() != first) continue;
-            reached = true;
-            if (first->IsLive()) f(*first);
-            continue;
-        }
-        if (auto* e = dynamic_cast<UiElement*>(comp.get()); e && e->IsLive()) f(*e);
-    }
+    const auto& comps = o.Components();
+    auto it = std::find_if(comps.begin(), comps.end(), [&](const auto& c) { return c.get() == first; });
+    if (first->IsLive()) f(*first);
+    for (++it; it != comps.end(); ++it)
+        if (auto* e = dynamic_cast<UiElement*>(it->get()); e && e->IsLive()) f(*e);
 }
 }  // namespace
 

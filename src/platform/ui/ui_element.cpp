@@ -11,11 +11,10 @@ namespace hf {
 UiPainter::UiPainter(DrawList& list, const Canvas& canvas)
     : list_(list),
       canvas_(canvas),
-      world_(canvas.renderMode == RenderMode::WorldSpace),
-      placement_(world_ ? canvas.GetTransform().World() : Affine{}),
-      scale_(canvas.worldScale),
-      space_(canvas.Space()) {
-    if (world_) sortY_ = ToSpace(canvas.RootRect().Min()).y;
+      space_(canvas.Space()),
+      placement_(World() ? canvas.GetTransform().World() : Affine{}),
+      scale_(canvas.worldScale) {
+    if (World()) sortY_ = ToSpace(canvas.RootRect().Min()).y;
 }
 
 void UiPainter::Corners(const Rect& r, Vec2 (&c)[4]) const {
@@ -73,7 +72,7 @@ void UiPainter::Text(Rect r, TextDraw text) {
         return;
     Rect spaceRect = r;
     if (text.style.shrinkToFit) text.style.minSize = MinTextSize(text.style);
-    if (world_) {
+    if (World()) {
         // Sizes become world units; the corners carry any rotation or mirror of the canvas.
         text.style.size *= scale_;
         text.style.outlineWidth *= scale_;

@@ -30,14 +30,14 @@ public:
 private:
     bool Outside(const Rect& r) const;
     // A canvas point in the canvas's draw space (Canvas::ToSpace with the placement read once).
-    Vec2 ToSpace(Vec2 p) const { return world_ ? placement_.Apply(Vec3(p * scale_)).XY() : p; }
+    bool World() const { return space_ == DrawSpace::World; }
+    Vec2 ToSpace(Vec2 p) const { return World() ? placement_.Apply(Vec3(p * scale_)).XY() : p; }
     void Corners(const Rect& r, Vec2 (&c)[4]) const;
     DrawList& list_;
     const Canvas& canvas_;
-    bool world_;
+    DrawSpace space_;
     Affine placement_;  // world canvases: the canvas object's placement, read once per paint
     float scale_;
-    DrawSpace space_;
     float sortY_ = 0;  // world canvases sort by their rectangle's lower edge
     Rect clip_{-1e9f, -1e9f, 2e9f, 2e9f};
 };

@@ -124,4 +124,14 @@ void KeepSafe(GameObject& control) {
     if (RectTransform* r = control.Get<RectTransform>()) r->insideSafeArea = true;
 }
 
+Joystick& MovementStick(GameObject& zone) {
+    Joystick& stick = zone.Add<Joystick>();
+    Image& base = Picture(zone, "Base", {0, 0}, {260, 240}, {260, 260}, "ui/joystick_base", Color(1, 1, 1, 0.55f));
+    Image& knob =
+        Picture(base.Object(), "Knob", {0.5f, 0.5f}, {0, 0}, {120, 120}, "ui/joystick_knob", Color(1, 1, 1, 0.8f));
+    stick.background = base.Object().Get<RectTransform>();
+    stick.handle = knob.Object().Get<RectTransform>();
+    return stick;
+}
+
 }  // namespace hf::ui

@@ -13,6 +13,7 @@
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -76,6 +77,8 @@ inline constexpr float kTopBarHeight = 130;
 void PageOfTwoPanels(GameObject& page, RectTransform& upper, RectTransform& lower);
 // Keeps a HUD control out of a phone's unsafe edges (its notch, its rounded corners).
 void KeepSafe(GameObject& control);
+// The movement stick filling `zone`: a base that comes to the thumb and its knob.
+Joystick& MovementStick(GameObject& zone);
 
 // Calls `f` on `target` from a control, as long as the target still exists.
 template <class T, class F>

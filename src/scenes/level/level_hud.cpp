@@ -124,12 +124,7 @@ void BuildJoystick(GameObject& canvas) {
     // The stick's zone is the lower left of the screen; the base comes to the thumb.
     GameObject& zone = ui::Box(canvas, "Joystick", {0, 0}, {480, 360}, {960, 720});
     ui::KeepSafe(zone);
-    Joystick& stick = zone.Add<Joystick>();
-    Image& base = ui::Picture(zone, "Base", {0, 0}, {260, 240}, {260, 260}, "ui/joystick_base", Color(1, 1, 1, 0.55f));
-    Image& knob =
-        ui::Picture(base.Object(), "Knob", {0.5f, 0.5f}, {0, 0}, {120, 120}, "ui/joystick_knob", Color(1, 1, 1, 0.8f));
-    stick.background = base.Object().Get<RectTransform>();
-    stick.handle = knob.Object().Get<RectTransform>();
+    ui::MovementStick(zone);
 }
 
 }  // namespace

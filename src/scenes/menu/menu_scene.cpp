@@ -1,7 +1,5 @@
 #include "scenes/menu/menu_scene.h"
 
-#include "enemies/ground_tiles.h"
-#include "menus/force_16x9.h"
 #include "menus/main_menu_controller.h"
 #include "menus/menu_navigator.h"
 #include "menus/post_processing_controller.h"
@@ -9,9 +7,9 @@
 #include "platform/core/scene.h"
 #include "platform/core/tuning.h"
 #include "platform/i18n/localized_text.h"
-#include "platform/render/camera.h"
 #include "platform/render/post_processing.h"
 #include "platform/ui/focus_group.h"
+#include "scenes/backdrop.h"
 #include "scenes/menu/menu_pages.h"
 #include "scenes/menu/options_panel.h"
 #include "scenes/ui_kit.h"
@@ -22,12 +20,7 @@ namespace {
 
 // The meadow of the first level behind the panels, under both post-processing profiles.
 void BuildBackdrop(Scene& s) {
-    const Tuning& levels = Tuning::Load("data/levels.toml");
-    GameObject& cam = s.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform.SetPosition({0, 0, -10});
-    cam.Add<Camera>().orthographicSize = 7.5f;
-    cam.Add<Force16x9>();
+    GameObject& cam = MainCamera(s, 7.5f);
     GameObject& high = s.CreateObject("PPHigh", &cam);
     high.Add<PostProcessProfile>(PostProcessQuality::High);
     GameObject& low = s.CreateObject("PPLow", &cam);
@@ -35,14 +28,7 @@ void BuildBackdrop(Scene& s) {
     auto& pp = cam.Add<PostProcessingController>();
     pp.ppHQ = &high;
     pp.ppLQ = &low;
-
-    GameObject& ground = s.CreateObject("Ground");
-    auto& tiles = ground.Add<GroundTiles>();
-    tiles.size = 40;
-    tiles.tiles = levels.Strings("level1.ground");
-    tiles.decor = levels.Strings("level1.decor");
-    tiles.decorCount = 40;
-    tiles.seed = 5;
+    Meadow(s, 40, 40, 5);
 }
 
 AudioSource& BuildMusic(Scene& s) {

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "enemies/ground_tiles.h"
-#include "menus/force_16x9.h"
 #include "multiplayer/game_settings.h"
 #include "multiplayer/mp_ids.h"
 #include "multiplayer/player_listings_menu.h"
@@ -16,13 +14,11 @@
 #include "multiplayer/test_connect.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
-#include "platform/core/tuning.h"
 #include "platform/i18n/localized_text.h"
 #include "platform/net/net_service.h"
-#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
-#include "scenes/ui_kit.h"
+#include "scenes/backdrop.h"
 #include "scenes/ui_kit.h"
 
 namespace hf {
@@ -41,19 +37,8 @@ void BackToMenu() {
 namespace {
 
 void Backdrop(Scene& s) {
-    const Tuning& levels = Tuning::Load("data/levels.toml");
-    GameObject& cam = s.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform.SetPosition({0, 0, -10});
-    cam.Add<Camera>().orthographicSize = 7.5f;
-    cam.Add<Force16x9>();
-    GameObject& ground = s.CreateObject("Ground");
-    auto& tiles = ground.Add<GroundTiles>();
-    tiles.size = 40;
-    tiles.tiles = levels.Strings("level1.ground");
-    tiles.decor = levels.Strings("level1.decor");
-    tiles.decorCount = 40;
-    tiles.seed = 11;
+    MainCamera(s, 7.5f);
+    Meadow(s, 40, 40, 11);
 }
 
 Button& ColouredButton(GameObject& parent, const char* name, Vec2 pos, Vec2 size, const char* line, Color tint) {

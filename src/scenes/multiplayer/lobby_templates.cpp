@@ -6,7 +6,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
-#include "scenes/ui_kit.h"
 #include "scenes/multiplayer/mp_layers.h"
 #include "scenes/ui_kit.h"
 

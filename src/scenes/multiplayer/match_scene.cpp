@@ -1,8 +1,6 @@
 // The match (scene 4): a meadow with a spawn point per team, the movement stick, the leave
 // button and the spawner that makes this client's hero. The heroes of the others arrive over
 // the network.
-#include "enemies/ground_tiles.h"
-#include "menus/force_16x9.h"
 #include "multiplayer/hero_spawner.h"
 #include "multiplayer/mp_char_movement.h"
 #include "multiplayer/mp_ids.h"
@@ -12,7 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/joystick.h"
-#include "scenes/ui_kit.h"
+#include "scenes/backdrop.h"
 #include "scenes/multiplayer/lobby_scene.h"
 #include "scenes/multiplayer/mp_layers.h"
 #include "scenes/multiplayer/mp_templates.h"
@@ -24,39 +22,23 @@ namespace {
 
 void BuildMovementStick(GameObject& canvas) {
     GameObject& zone = ui::Box(canvas, MpCharMovement::kJoystickName, {0, 0}, {480, 360}, {960, 720});
-    Joystick& stick = zone.Add<Joystick>();
-    Image& base = ui::Picture(zone, "Base", {0, 0}, {260, 240}, {260, 260}, "ui/joystick_base", Color(1, 1, 1, 0.55f));
-    Image& knob =
-        ui::Picture(base.Object(), "Knob", {0.5f, 0.5f}, {0, 0}, {120, 120}, "ui/joystick_knob", Color(1, 1, 1, 0.8f));
-    stick.background = base.Object().Get<RectTransform>();
-    stick.handle = knob.Object().Get<RectTransform>();
+    ui::MovementStick(zone);
 }
 
 }  // namespace
 
 void BuildMatch(Scene& s) {
-    const Tuning& levels = Tuning::Load("data/levels.toml");
     const Tuning& t = Tuning::Load("data/multiplayer.toml");
     if (PhysicsWorld* world = PhysicsWorld::Find()) {
         world->IgnoreLayerCollision(kMpHeroLayer, kMpHeroLayer);
         world->IgnoreLayerCollision(kMpAttackLayer, kMpAttackLayer);
     }
-    GameObject& cam = s.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform.SetPosition({0, 0, -10});
-    cam.Add<Camera>().orthographicSize = t.Float("match.cameraSize", 7, {2, 40});
-    cam.Add<Force16x9>();
+    GameObject& cam = MainCamera(s, t.Float("match.cameraSize", 7, {2, 40}));
     auto& follow = cam.Add<FollowCamera>();
     follow.offset = {0, 1};
     follow.smoothTime = 0.15f;
 
-    GameObject& ground = s.CreateObject("Ground");
-    auto& tiles = ground.Add<GroundTiles>();
-    tiles.size = 80;
-    tiles.tiles = levels.Strings("level1.ground");
-    tiles.decor = levels.Strings("level1.decor");
-    tiles.decorCount = 90;
-    tiles.seed = 4;
+    Meadow(s, 80, 90, 4);
 
     float gap = t.Float("match.spawnDistance", 6, {0, 50});
     GameObject& left = s.CreateObject("LeftTeamSpawnPoint");

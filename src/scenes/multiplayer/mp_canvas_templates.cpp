@@ -8,7 +8,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/joystick.h"
-#include "scenes/ui_kit.h"
 #include "scenes/multiplayer/mp_layers.h"
 #include "scenes/ui_kit.h"
 

@@ -11,24 +11,16 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "support/bot_game.h"
 
 namespace hf {
 namespace {
 
 TEST(BotAdverts, TheBotGetsThroughTheHouseAdvertsToTheMenu) {
-    EngineConfig config;
-    config.seed = 3;
-    config.headless = true;
-    Engine engine(config);
-    Log::SetQuiet(true);
-    Options options;
-    options.headless = options.bot = true;
-    std::string error;
-    ASSERT_TRUE(InstallHeadless(engine, options, &error)) << error;
-    InstallAds(engine, /*headless=*/false);  // the desktop's house adverts, as in a window
-    SetUpGame(engine, options);
-    engine.Settings().SetInt("SelectedHero", 1);
-    engine.LoadSceneNow(1);
+    // The desktop's house adverts, as in a window.
+    test::BotGame game(3, 1, 1, [](Engine& e) { InstallAds(e, /*headless=*/false); });
+    ASSERT_TRUE(game.installed) << game.error;
+    Engine& engine = game.engine;
     const float dt = 1.0f / 60;
     engine.Frame(dt);
 
@@ -47,7 +39,6 @@ TEST(BotAdverts, TheBotGetsThroughTheHouseAdvertsToTheMenu) {
             (ad->Format() == AdFormat::Rewarded ? sawRewarded : sawInterstitial) = true;
         engine.Frame(dt);
     }
-    Log::SetQuiet(false);
     EXPECT_TRUE(sawRewarded) << "the revive was offered through an advert";
     EXPECT_TRUE(revived) << "the bot watched it and the hero came back";
     EXPECT_TRUE(sawInterstitial) << "the advert after the run was shown";

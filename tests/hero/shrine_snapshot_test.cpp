@@ -14,6 +14,7 @@
 #include "hero/shrine_buffer.h"
 #include "platform/core/scene.h"
 #include "scenes/level/shrines.h"
+#include "support/bot_game.h"
 #include "weapons/granted_weapon_run.h"
 
 namespace hf {
@@ -64,18 +65,8 @@ struct ShrineTally {
 };
 
 ShrineTally PlayAndCountShrines(int levelNumber, uint64_t seed, float seconds) {
-    EngineConfig config;
-    config.seed = seed;
-    config.headless = true;
-    Engine engine(config);
-    Log::SetQuiet(true);
-    Options options;
-    options.headless = options.bot = true;
-    std::string error;
-    InstallHeadless(engine, options, &error);
-    SetUpGame(engine, options);
-    engine.Settings().SetInt("SelectedHero", 1);
-    engine.LoadSceneNow(levelNumber);
+    test::BotGame game(seed, levelNumber);
+    Engine& engine = game.engine;
     ShrineTally tally;
     std::map<const ShrineBuffer*, float> lastSeen;
     float lastInView = 0;
@@ -102,7 +93,6 @@ ShrineTally PlayAndCountShrines(int levelNumber, uint64_t seed, float seconds) {
         wasInside = inside;
     }
     tally.longestWait = std::max(tally.longestWait, seconds - lastInView);
-    Log::SetQuiet(false);
     return tally;
 }
 

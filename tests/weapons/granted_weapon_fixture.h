@@ -19,6 +19,7 @@
 #include "platform/render/renderer.h"
 #include "progression/level_up_upgrade_script.h"
 #include "progression/weapon_controller.h"
+#include "support/bot_game.h"
 
 namespace hf::test {
 
@@ -59,19 +60,8 @@ struct BotRunResult {
 // `weaponId`: it is granted at the start and every other weapon controller is switched off, so
 // the kills are the granted weapon's. The bot still takes offers as it likes.
 inline BotRunResult BotRunWith(int weaponId, uint64_t seed, int level, float seconds) {
-    EngineConfig config;
-    config.seed = seed;
-    config.headless = true;
-    Engine engine(config);
-    Log::SetQuiet(true);
-    Options options;
-    options.headless = true;
-    options.bot = true;
-    std::string error;
-    InstallHeadless(engine, options, &error);
-    SetUpGame(engine, options);
-    engine.Settings().SetInt("SelectedHero", 1);
-    engine.LoadSceneNow(level);
+    BotGame game(seed, level);
+    Engine& engine = game.engine;
     const float dt = 1.0f / 60;
     engine.Frame(dt);
     BotRunResult result;
@@ -93,7 +83,6 @@ inline BotRunResult BotRunWith(int weaponId, uint64_t seed, int level, float sec
     std::string outcome = engine.report.Get("outcome");
     if (outcome.size() >= 2 && outcome.front() == '"') outcome = outcome.substr(1, outcome.size() - 2);
     result.outcome = outcome.empty() || outcome == "running" ? "timeout" : outcome;
-    Log::SetQuiet(false);
     return result;
 }
 

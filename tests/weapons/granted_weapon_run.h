@@ -17,6 +17,7 @@
 #include "platform/core/scene.h"
 #include "platform/render/renderer.h"
 #include "progression/level_up_upgrade_script.h"
+#include "support/bot_game.h"
 #include "weapons/sword/sword_controller.h"
 
 namespace hf::test {
@@ -36,18 +37,8 @@ struct GrantedRun {
 // Dovizaz on level 1 with his sword put away and `weaponId` granted, played by the autoplayer
 // for `seconds` (or until the run ends).
 inline GrantedRun PlayWithWeapon(int weaponId, uint64_t seed, float seconds) {
-    EngineConfig config;
-    config.seed = seed;
-    config.headless = true;
-    Engine engine(config);
-    Log::SetQuiet(true);
-    Options options;
-    options.headless = options.bot = true;
-    std::string error;
-    InstallHeadless(engine, options, &error);
-    SetUpGame(engine, options);
-    engine.Settings().SetInt("SelectedHero", 1);
-    engine.LoadSceneNow(1);
+    BotGame game(seed, 1);
+    Engine& engine = game.engine;
     engine.Frame(1.0f / 60);
     GrantedRun run;
     LevelUpUpgradeScript* record = LevelUpUpgradeScript::Instance;
@@ -67,7 +58,6 @@ inline GrantedRun PlayWithWeapon(int weaponId, uint64_t seed, float seconds) {
     }
     run.outcome = engine.report.Get("outcome");
     if (run.outcome.empty() || run.outcome == "\"running\"") run.outcome = "timeout";
-    Log::SetQuiet(false);
     return run;
 }
 

@@ -159,6 +159,18 @@ TEST_F(AnimatorTest, ExitTimeWaitsForTheStateToFinish) {
     EXPECT_EQ(anim->CurrentState(), "after");
 }
 
+// The clip's length is kept between frames; it must follow the state onto another picture.
+TEST_F(AnimatorTest, AStateOnAnotherPictureIsTimedByThatPicturesFrames) {
+    Step(1, 0.2f);
+    EXPECT_FLOAT_EQ(anim->NormalizedTime(), 0.5f) << "two of t/anim's four frames";
+    anim->Play("after");
+    Step(1, 0.05f);
+    EXPECT_FLOAT_EQ(anim->NormalizedTime(), 0.5f) << "half of t/box's one frame";
+    anim->Play("idle");
+    Step(1, 0.1f);
+    EXPECT_FLOAT_EQ(anim->NormalizedTime(), 0.25f);
+}
+
 TEST_F(AnimatorTest, PlayJumpsAndUnknownStatesAreIgnored) {
     anim->Play("run");
     EXPECT_EQ(anim->CurrentState(), "run");

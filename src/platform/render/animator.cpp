@@ -44,7 +44,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     controller_ = std::move(controller);
     controllerName_ = controller_->name;
-    shownSprite_ = nullptr;
+    shownSprite_ = countedSprite_ = nullptr;
     scripts_.clear();
     for (size_t i = 0; i < controller_->states.size(); ++i) {
         const std::string& script = controller_->states[i].script;
@@ -122,8 +122,13 @@ int Animator::ClipLength() const {
     const AnimationState& s = controller_->states[size_t(state_)];
     if (!s.frames.empty()) return int(s.frames.size());
     const SpriteAtlas* atlas = Renderer::CurrentAtlas();
-    const Sprite* sprite = atlas ? atlas->Find(s.sprite) : nullptr;
-    return sprite ? sprite->FrameCount() : 1;
+    if (&s.sprite != countedSprite_ || atlas != countedAtlas_) {
+        const Sprite* sprite = atlas ? atlas->Find(s.sprite) : nullptr;
+        countedFrames_ = sprite ? sprite->FrameCount() : 1;
+        countedSprite_ = &s.sprite;
+        countedAtlas_ = atlas;
+    }
+    return countedFrames_;
 }
 
 float Animator::NormalizedTime() const {

@@ -21,6 +21,7 @@
 namespace hf {
 
 class AnimationTarget;
+class SpriteAtlas;
 
 class Animator : public Component {
 public:
@@ -96,6 +97,11 @@ private:
     // of the clip's picture by name.
     const std::string* shownSprite_ = nullptr;
     int shownFrame_ = -1;
+    // The frame count of the clip last asked for (a lookup by name in the atlas), kept while
+    // the clip and the atlas stay the same: every animator asks for it every frame.
+    mutable const std::string* countedSprite_ = nullptr;
+    mutable const SpriteAtlas* countedAtlas_ = nullptr;
+    mutable int countedFrames_ = 1;
     int state_ = -1;
     float time_ = 0;       // seconds in the current state, speed applied
     long lastFrame_ = -1;  // absolute frame whose events have fired

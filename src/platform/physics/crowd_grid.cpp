@@ -6,6 +6,17 @@
 namespace hf {
 
 void CrowdGrid::Build(const Vec2* centres, const float* radii, size_t count) {
+    // Which circles go to which grid depends on the radii alone, and those seldom change
+    // between two builds (a step builds twice): the split is worked out again only if they did.
+    if (count != radii_.size() || !std::equal(radii, radii + count, radii_.begin())) {
+        radii_.assign(radii, radii + count);
+        Split(radii, count);
+    }
+    fine_.Build(centres, radii, small_);
+    coarse_.Build(centres, radii, large_);
+}
+
+void CrowdGrid::Split(const float* radii, size_t count) {
     sizes_.clear();
     small_.clear();
     large_.clear();
@@ -21,8 +32,6 @@ void CrowdGrid::Build(const Vec2* centres, const float* radii, size_t count) {
         if (!(radii[i] > 0)) continue;
         (radii[i] <= cut ? small_ : large_).push_back(uint32_t(i));
     }
-    fine_.Build(centres, radii, small_);
-    coarse_.Build(centres, radii, large_);
 }
 
 void CrowdGrid::Level::Build(const Vec2* centres, const float* radii, const std::vector<uint32_t>& members) {

@@ -54,7 +54,12 @@ private:
         }
     };
 
+    // The circles with radius above zero, split at the size of one in twenty: small_ for the
+    // fine grid, large_ for the coarse.
+    void Split(const float* radii, size_t count);
+
     Level fine_, coarse_;
+    std::vector<float> radii_;  // what the split was worked out from
     std::vector<float> sizes_;
     std::vector<uint32_t> small_, large_;
 };

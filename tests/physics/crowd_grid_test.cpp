@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/random.h"
+
 namespace hf {
 namespace {
 
@@ -38,6 +40,49 @@ TEST(CrowdGrid, ARebuildFollowsRadiiThatChanged) {
     grid.Build(centres.data(), radii.data(), centres.size());
     const std::vector<uint32_t> found = Near(grid, {0, 0}, {0, 0});
     EXPECT_EQ(found.back(), 39u) << "the large circle is filed in the coarse grid, searched last";
+}
+
+// What every search in a spread of boxes visits, in order.
+std::vector<std::vector<uint32_t>> Visits(const CrowdGrid& grid) {
+    std::vector<std::vector<uint32_t>> all;
+    for (float x = -2; x <= 22; x += 1.7f)
+        for (float y = -2; y <= 22; y += 2.3f) all.push_back(Near(grid, {x, y}, {x + 0.6f, y + 0.9f}));
+    all.push_back(Near(grid, {-50, -50}, {50, 50}));
+    return all;
+}
+
+// Mending the grid for a body that loses its circle or leaves must leave it exactly as a
+// rebuild would: the same circles found, in the same order, for every search.
+TEST(CrowdGrid, AMendedGridSearchesAsARebuiltOne) {
+    Random rng(11);
+    std::vector<Vec2> centres;
+    std::vector<float> radii;
+    for (int i = 0; i < 300; ++i) {
+        centres.push_back({rng.Range(0.0f, 20.0f), rng.Range(0.0f, 20.0f)});
+        radii.push_back(i % 25 == 0 ? rng.Range(1.5f, 3.0f) : rng.Range(0.3f, 0.6f));
+    }
+    CrowdGrid mended;
+    mended.Build(centres.data(), radii.data(), centres.size());
+    int mends = 0, rebuilds = 0;
+    while (centres.size() > 20) {
+        const auto i = uint32_t(rng.Range(0, int(centres.size()) - 1));
+        bool ok;
+        if (rng.Range(0, 2) == 0) {
+            ok = mended.Unfile(i, centres[i], radii[i]);
+            radii[i] = 0;
+        } else {
+            const auto last = uint32_t(centres.size() - 1);
+            ok = mended.Remove(i, centres[i], radii[i], last, centres[last], radii[last]);
+            centres[i] = centres[last], radii[i] = radii[last];
+            centres.pop_back(), radii.pop_back();
+        }
+        if (!ok) mended.Build(centres.data(), radii.data(), centres.size());
+        ++(ok ? mends : rebuilds);
+        CrowdGrid rebuilt;
+        rebuilt.Build(centres.data(), radii.data(), centres.size());
+        ASSERT_EQ(Visits(mended), Visits(rebuilt)) << "after " << mends << " mends and " << rebuilds << " rebuilds";
+    }
+    EXPECT_GT(mends, 3 * rebuilds) << "most removals are mended, not rebuilt";
 }
 
 }  // namespace

@@ -74,14 +74,27 @@ int Crowd::Add(void* who, Vec2 at) {
 
 void* Crowd::Remove(int slot) {
     const size_t i = size_t(slot), last = owner.size() - 1;
+    // A dying enemy leaves between two steps; mending the grid spares the next search a rebuild.
+    if (!changed_ && centres_.size() == owner.size() &&
+        grid_.Remove(uint32_t(i), centres_[i], radius[i], uint32_t(last), centres_[last], radius[last])) {
+        centres_[i] = centres_[last];
+        centres_.pop_back();
+    } else {
+        changed_ = true;
+    }
     auto move = [&](auto& v) {
         v[i] = v[last];
         v.pop_back();
     };
     move(owner), move(position), move(target), move(velocity), move(force), move(offset);
     move(radius), move(inverseMass), move(damping), move(gravityScale), move(layer), move(flags);
-    changed_ = true;
     return i < owner.size() ? owner[i] : nullptr;
+}
+
+void Crowd::ClearShape(size_t i) {
+    const float r = radius[i];
+    radius[i] = 0;
+    if (changed_ || centres_.size() != owner.size() || !grid_.Unfile(uint32_t(i), centres_[i], r)) changed_ = true;
 }
 
 void Crowd::BuildGrid(const std::vector<Vec2>& at) {

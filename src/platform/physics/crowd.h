@@ -58,6 +58,8 @@ public:
     Vec2 Centre(size_t i) const { return position[i] + offset[i]; }
     // The grid or the membership must be rebuilt before the next search.
     void MarkChanged() { changed_ = true; }
+    // The body in slot i keeps its place but no longer has a circle (radius 0).
+    void ClearShape(size_t i);
 
     struct StepSettings {
         float dt = 0.02f;

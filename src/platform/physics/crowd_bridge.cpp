@@ -106,8 +106,7 @@ void PhysicsWorld::DetachFromCrowd(Collider& c, PhysicsBody& body) {
     c.inCrowd_ = false;
     if (body.crowdShape != &c) return;
     body.crowdShape = nullptr;
-    crowd_->radius[size_t(body.crowdSlot)] = 0;
-    crowd_->MarkChanged();
+    crowd_->ClearShape(size_t(body.crowdSlot));
     // Another circle on the body takes over.
     for (Collider* other : body.colliders)
         if (other != &c && other->builtShape_.kind == ColliderShape::Kind::Circle) {

@@ -32,6 +32,79 @@ void CrowdGrid::Split(const float* radii, size_t count) {
         if (!(radii[i] > 0)) continue;
         (radii[i] <= cut ? small_ : large_).push_back(uint32_t(i));
     }
+    cut_ = cut;
+    filed_ = sizes_.size();
+    below_ = size_t(std::count_if(sizes_.begin(), sizes_.end(), [cut](float s) { return s < cut; }));
+    at_ = size_t(std::count(sizes_.begin(), sizes_.end(), cut));
+}
+
+bool CrowdGrid::KeepsSplitWithout(float r) const {
+    // The cut is the size at place (n - 1) * 19 / 20 of the sorted sizes: it stays while that
+    // place still falls among the sizes equal to it.
+    if (filed_ < 2) return false;
+    const size_t below = below_ - (r < cut_), at = at_ - (r == cut_);
+    const size_t place = (filed_ - 2) * 19 / 20;
+    return below <= place && place < below + at;
+}
+
+void CrowdGrid::Forget(uint32_t i, float r) {
+    std::vector<uint32_t>& members = r <= cut_ ? small_ : large_;
+    members.erase(std::lower_bound(members.begin(), members.end(), i));
+    --filed_;
+    below_ -= r < cut_;
+    at_ -= r == cut_;
+}
+
+bool CrowdGrid::Unfile(uint32_t i, Vec2 c, float r) {
+    if (!(r > 0)) return true;  // it was not filed
+    Level& level = r <= cut_ ? fine_ : coarse_;
+    if (!KeepsSplitWithout(r) || !level.KeepsShapeWithout(c, r) || !level.Erase(i, c)) return false;
+    Forget(i, r);
+    radii_[i] = 0;
+    return true;
+}
+
+bool CrowdGrid::Remove(uint32_t gone, Vec2 c, float r, uint32_t last, Vec2 lastC, float lastR) {
+    if (!Unfile(gone, c, r)) return false;
+    if (last != gone && lastR > 0) {
+        // The last number is the largest: it stands last in its list and its cell.
+        std::vector<uint32_t>& members = lastR <= cut_ ? small_ : large_;
+        members.pop_back();
+        members.insert(std::lower_bound(members.begin(), members.end(), gone), gone);
+        (lastR <= cut_ ? fine_ : coarse_).Renumber(last, gone, lastC);
+    }
+    radii_[gone] = radii_[last];
+    radii_.pop_back();
+    return true;
+}
+
+bool CrowdGrid::Level::KeepsShapeWithout(Vec2 c, float r) const {
+    if (sorted.size() < 2 || !(r < reach)) return false;
+    // Strictly inside the box: the box is the same without it.
+    if (!(c.x > origin.x && c.x < high.x && c.y > origin.y && c.y < high.y)) return false;
+    const double most = double(std::max<size_t>(4096, sorted.size() * 4));
+    const double fewer = double(std::max<size_t>(4096, (sorted.size() - 1) * 4));
+    return most == fewer || needed <= fewer;
+}
+
+bool CrowdGrid::Level::Erase(uint32_t i, Vec2 c) {
+    const size_t cellIndex = CellAt(c);
+    auto first = sorted.begin() + cellStart[cellIndex], end = sorted.begin() + cellStart[cellIndex + 1];
+    auto at = std::find(first, end, i);
+    if (at == end) return false;
+    sorted.erase(at);
+    for (size_t k = cellIndex + 1; k < cellStart.size(); ++k) --cellStart[k];
+    return true;
+}
+
+void CrowdGrid::Level::Renumber(uint32_t from, uint32_t to, Vec2 c) {
+    const size_t cellIndex = CellAt(c);
+    auto first = sorted.begin() + cellStart[cellIndex], end = sorted.begin() + cellStart[cellIndex + 1];
+    auto at = std::find(first, end, from);
+    if (at == end) return;
+    auto place = std::lower_bound(first, at, to);
+    std::move_backward(place, at, at + 1);
+    *place = to;
 }
 
 void CrowdGrid::Level::Build(const Vec2* centres, const float* radii, const std::vector<uint32_t>& members) {
@@ -49,10 +122,11 @@ void CrowdGrid::Level::Build(const Vec2* centres, const float* radii, const std:
     cell = std::max(2 * reach, 1e-3f);
     // A crowd spread over a wide field gets larger cells rather than a huge, empty grid.
     const double most = double(std::max<size_t>(4096, members.size() * 4));
-    const double needed = (double(hi.x - lo.x) / cell + 1) * (double(hi.y - lo.y) / cell + 1);
+    needed = (double(hi.x - lo.x) / cell + 1) * (double(hi.y - lo.y) / cell + 1);
     if (needed > most) cell = float(double(cell) * std::sqrt(needed / most));
     inverseCell = 1 / cell;
     origin = lo;
+    high = hi;
     columns = int(std::floor((hi.x - lo.x) * inverseCell)) + 1;
     rows = int(std::floor((hi.y - lo.y) * inverseCell)) + 1;
 

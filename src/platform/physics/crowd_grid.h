@@ -19,6 +19,16 @@ public:
     // Files circles 0..count-1. Circles with radius 0 (no shape) are left out.
     void Build(const Vec2* centres, const float* radii, size_t count);
 
+    // A body that loses its circle or leaves costs no rebuild when the grid can be mended to
+    // stand exactly as a rebuild would leave it (same split, boxes and cells, same order in
+    // each cell). Both answer false, and change nothing, when it cannot: build again then.
+    // `c` and `r` are the circle's centre and radius as filed.
+    //   Circle i is no longer filed (its radius became 0).
+    bool Unfile(uint32_t i, Vec2 c, float r);
+    //   Circle `gone` leaves and the last one, `last` (centre lastC, radius lastR), takes its
+    //   number, as the crowd's arrays do on a removal.
+    bool Remove(uint32_t gone, Vec2 c, float r, uint32_t last, Vec2 lastC, float lastR);
+
     // Calls visit(i) for every filed circle that may overlap the box [lo, hi], in a fixed order
     // (the fine grid's cells row by row, each cell's circles by index, then the coarse grid's).
     template <class Visit>
@@ -33,11 +43,20 @@ private:
         float cell = 1, inverseCell = 1;
         int columns = 0, rows = 0;
         float reach = 0;                  // the largest radius filed
+        Vec2 high;                        // the box's upper corner (origin is the lower)
+        double needed = 0;                // cells the box would take at the reach's size
         std::vector<uint32_t> cellStart;  // rows × columns + 1
         std::vector<uint32_t> sorted;     // circles by cell, by index within a cell
         std::vector<uint32_t> cellOf, fill;
 
         void Build(const Vec2* centres, const float* radii, const std::vector<uint32_t>& members);
+        // Whether taking out a member at c with radius r leaves the box, reach and cell size
+        // as they are; then Erase takes it out.
+        bool KeepsShapeWithout(Vec2 c, float r) const;
+        bool Erase(uint32_t i, Vec2 c);  // false if it is not filed where c says
+        // A member's number changes; it stays in its cell, in number order there.
+        void Renumber(uint32_t from, uint32_t to, Vec2 c);
+        size_t CellAt(Vec2 c) const { return size_t(CellY(c.y)) * size_t(columns) + size_t(CellX(c.x)); }
         int CellX(float x) const { return Clamp(std::floor((x - origin.x) * inverseCell), columns); }
         int CellY(float y) const { return Clamp(std::floor((y - origin.y) * inverseCell), rows); }
         // Far off (or not a number) lands in the edge cells.
@@ -58,10 +77,17 @@ private:
     // fine grid, large_ for the coarse.
     void Split(const float* radii, size_t count);
 
+    // Whether the split stays where it is without a circle of radius r; then Forget takes it
+    // out of the split's lists.
+    bool KeepsSplitWithout(float r) const;
+    void Forget(uint32_t i, float r);
+
     Level fine_, coarse_;
     std::vector<float> radii_;  // what the split was worked out from
     std::vector<float> sizes_;
     std::vector<uint32_t> small_, large_;
+    float cut_ = 0;                          // the largest radius of the fine grid
+    size_t filed_ = 0, below_ = 0, at_ = 0;  // circles filed; of them, below the cut and at it
 };
 
 }  // namespace hf

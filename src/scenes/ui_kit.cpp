@@ -80,7 +80,8 @@ Button& MenuButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, 
     face.sliceBorder = 4;
     face.slicePixelSize = 5;
     if (lineId && *lineId) {
-        Text& label = Caption(o, "Label", {0.5f, 0.5f}, {0, 4}, size, table, lineId, fontSize);
+        // The caption keeps off the face's frame, as the screens' buttons do.
+        Text& label = Caption(o, "Label", {0.5f, 0.5f}, {0, 4}, {size.x - 24, size.y}, table, lineId, fontSize);
         label.color = kButtonText;
         label.outlineWidth = 0;
     }

@@ -77,11 +77,12 @@ TEST_F(WindowShapes, TheMenusPagesAndTopBar) {
         SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
         Screen::SetSize(shape);
         Separate({bar + "Title", bar + "HeroesTab", bar + "UpgradesTab", bar + "Gold", bar + "OptionsButton",
-                  bar + "LanguageButton"});
+                  bar + "LanguageButton", "Top/MultiplayerButton"});
         Covers("Overlays/Loading");
         for (const char* page : {"HeroPage/Hero", "UpgradePage/Upgrade", "LevelPage/Level"}) {
             std::string p = std::string("Pages/") + page;
             Separate({p + "Choice", p + "Panel", "Top/TopBar"});
+            Separate({p + "Choice", p + "Panel", "Top/MultiplayerButton"});
         }
         Rect barRect = RectOf("Top/TopBar");
         EXPECT_NEAR(barRect.w, Canvas::ScreenCanvasSize().x, 0.5f) << "the bar runs across the window";

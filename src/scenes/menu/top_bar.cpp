@@ -67,15 +67,15 @@ void BuildTopBar(GameObject& canvas, MainMenuController& menu, MenuNavigator& na
     barRect.offsetMax = {0, 0};
     bar.Add<Image>("", ui::kShade);
 
-    Text& title = ui::Label(bar, "Title", {0, 0.5f}, {280, 0}, {500, 120}, "HORDEFALL", 70);
+    Text& title = ui::Label(bar, "Title", {0, 0.5f}, {210, 0}, {360, 120}, "HORDEFALL", 60);
     title.color = ui::kGold;
     title.outlineWidth = 5;
     // An upright window is narrower: everything moves closer and the title shrinks to fit.
     title.Object().Get<RectTransform>()->PlacePortrait({0, 0.5f}, {190, 0}, {340, 120});
 
-    Button& heroes = ui::MenuButton(bar, "HeroesTab", {0, 0.5f}, {700, 0}, {280, 96}, "2", 40);
+    Button& heroes = ui::MenuButton(bar, "HeroesTab", {0, 0.5f}, {520, 0}, {230, 96}, "2", 40);
     heroes.onClick.AddListener(ui::Call(navigator, [](MenuNavigator& n) { n.ShowPage(MenuNavigator::Heroes); }));
-    Button& upgrades = ui::MenuButton(bar, "UpgradesTab", {0, 0.5f}, {1000, 0}, {300, 96}, "3", 40);
+    Button& upgrades = ui::MenuButton(bar, "UpgradesTab", {0, 0.5f}, {790, 0}, {280, 96}, "3", 40);
     heroes.Object().Get<RectTransform>()->PlacePortrait({0, 0.5f}, {510, 0}, {280, 96});
     upgrades.Object().Get<RectTransform>()->PlacePortrait({0, 0.5f}, {815, 0}, {300, 96});
     upgrades.onClick.AddListener(ui::Call(navigator, [](MenuNavigator& n) { n.ShowPage(MenuNavigator::Upgrades); }));
@@ -97,8 +97,11 @@ void BuildTopBar(GameObject& canvas, MainMenuController& menu, MenuNavigator& na
 
     LanguageChooser(bar);
 
-    // The team match: its lobby is a scene of its own.
-    Button& multiplayer = ui::MenuButton(canvas, "MultiplayerButton", {1, 0}, {-150, 62}, {236, 76}, "4", 30, "lobby");
+    // The team match: its lobby is a scene of its own. Its button follows the tabs in the bar; an
+    // upright window has no room there and keeps it in the free corner under the pages.
+    Button& multiplayer = ui::MenuButton(canvas, "MultiplayerButton", {0, 1}, {1065, -ui::kTopBarHeight / 2}, {240, 96},
+                                         "4", 36, "lobby");
+    multiplayer.Object().Get<RectTransform>()->PlacePortrait({1, 0}, {-150, 62}, {236, 76});
     multiplayer.onClick.AddListener([] { Engine::Get().LoadScene(kLobbySceneIndex); });
 }
 

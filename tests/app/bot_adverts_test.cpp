@@ -2,14 +2,10 @@
 // rewarded one after its countdown, so the revive is paid) instead of standing before them.
 #include <gtest/gtest.h>
 
-#include "app/game_app.h"
-#include "app/options.h"
-#include "app/presentation.h"
 #include "hero/char_health.h"
 #include "platform/ads/house_advert.h"
 #include "platform/ads/install_ads.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "support/bot_game.h"
 

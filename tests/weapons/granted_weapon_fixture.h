@@ -14,7 +14,6 @@
 #include "enemies/spawner.h"
 #include "hero/char_health.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/render/renderer.h"
 #include "progression/level_up_upgrade_script.h"

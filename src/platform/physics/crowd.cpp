@@ -75,7 +75,7 @@ int Crowd::Add(void* who, Vec2 at) {
 void* Crowd::Remove(int slot) {
     const size_t i = size_t(slot), last = owner.size() - 1;
     // A dying enemy leaves between two steps; mending the grid spares the next search a rebuild.
-    if (!changed_ && centres_.size() == owner.size() &&
+    if (!GridBehind() &&
         grid_.Remove(uint32_t(i), centres_[i], radius[i], uint32_t(last), centres_[last], radius[last])) {
         centres_[i] = centres_[last];
         centres_.pop_back();
@@ -94,7 +94,7 @@ void* Crowd::Remove(int slot) {
 void Crowd::ClearShape(size_t i) {
     const float r = radius[i];
     radius[i] = 0;
-    if (changed_ || centres_.size() != owner.size() || !grid_.Unfile(uint32_t(i), centres_[i], r)) changed_ = true;
+    if (GridBehind() || !grid_.Unfile(uint32_t(i), centres_[i], r)) changed_ = true;
 }
 
 void Crowd::BuildGrid(const std::vector<Vec2>& at) {
@@ -105,7 +105,7 @@ void Crowd::BuildGrid(const std::vector<Vec2>& at) {
 }
 
 const CrowdGrid& Crowd::Grid() {
-    if (changed_ || centres_.size() != owner.size()) {
+    if (GridBehind()) {
         BuildGrid(position);
         changed_ = false;
     }

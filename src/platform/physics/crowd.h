@@ -80,6 +80,8 @@ public:
 
 private:
     void BuildGrid(const std::vector<Vec2>& at);
+    // The grid no longer stands for the bodies (a change since it was built, or new slots).
+    bool GridBehind() const { return changed_ || centres_.size() != owner.size(); }
     void Slide(size_t begin, size_t end, const StepSettings& s, const std::vector<CrowdObstacle>& obstacles);
     void Separate(size_t begin, size_t end, const StepSettings& s, const std::vector<CrowdObstacle>& obstacles,
                   bool last);

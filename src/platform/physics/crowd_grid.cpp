@@ -82,8 +82,7 @@ bool CrowdGrid::Level::KeepsShapeWithout(Vec2 c, float r) const {
     if (sorted.size() < 2 || !(r < reach)) return false;
     // Strictly inside the box: the box is the same without it.
     if (!(c.x > origin.x && c.x < high.x && c.y > origin.y && c.y < high.y)) return false;
-    const double most = double(std::max<size_t>(4096, sorted.size() * 4));
-    const double fewer = double(std::max<size_t>(4096, (sorted.size() - 1) * 4));
+    const double most = CellBudget(sorted.size()), fewer = CellBudget(sorted.size() - 1);
     return most == fewer || needed <= fewer;
 }
 
@@ -121,7 +120,7 @@ void CrowdGrid::Level::Build(const Vec2* centres, const float* radii, const std:
     }
     cell = std::max(2 * reach, 1e-3f);
     // A crowd spread over a wide field gets larger cells rather than a huge, empty grid.
-    const double most = double(std::max<size_t>(4096, members.size() * 4));
+    const double most = CellBudget(members.size());
     needed = (double(hi.x - lo.x) / cell + 1) * (double(hi.y - lo.y) / cell + 1);
     if (needed > most) cell = float(double(cell) * std::sqrt(needed / most));
     inverseCell = 1 / cell;
@@ -135,7 +134,7 @@ void CrowdGrid::Level::Build(const Vec2* centres, const float* radii, const std:
     cellOf.resize(members.size());
     for (size_t k = 0; k < members.size(); ++k) {
         const Vec2 c = centres[members[k]];
-        cellOf[k] = uint32_t(CellY(c.y)) * uint32_t(columns) + uint32_t(CellX(c.x));
+        cellOf[k] = uint32_t(CellAt(c));
         ++cellStart[cellOf[k] + 1];
     }
     for (size_t c = 1; c < cellStart.size(); ++c) cellStart[c] += cellStart[c - 1];

@@ -6,6 +6,7 @@
 //
 // A grid covers the box around its circles, so an endless map costs nothing; a crowd spread too
 // far for a small grid gets larger cells instead.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -56,6 +57,8 @@ private:
         bool Erase(uint32_t i, Vec2 c);  // false if it is not filed where c says
         // A member's number changes; it stays in its cell, in number order there.
         void Renumber(uint32_t from, uint32_t to, Vec2 c);
+        // The most cells a grid of `members` circles may take before its cells grow.
+        static double CellBudget(size_t members) { return double(std::max<size_t>(4096, members * 4)); }
         size_t CellAt(Vec2 c) const { return size_t(CellY(c.y)) * size_t(columns) + size_t(CellX(c.x)); }
         int CellX(float x) const { return Clamp(std::floor((x - origin.x) * inverseCell), columns); }
         int CellY(float y) const { return Clamp(std::floor((y - origin.y) * inverseCell), rows); }

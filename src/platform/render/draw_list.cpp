@@ -76,7 +76,7 @@ DrawItem& DrawList::AddLine(Vec2 a, Vec2 b, float widthA, float widthB, Color ca
     return it;
 }
 
-DrawItem& DrawList::AddText(DrawSpace space, Rect r, TextDraw text, int sortingOrder, float sortY) {
+DrawItem& DrawList::AddText(DrawSpace space, Rect r, TextDraw&& text, int sortingOrder, float sortY) {
     Vec2 c[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
     Color colour = text.style.color;
     texts_.push_back(std::move(text));

@@ -98,7 +98,7 @@ public:
     // A band from a to b, `width` world units wide (per end), its colour blending from ca to cb.
     DrawItem& AddLine(Vec2 a, Vec2 b, float widthA, float widthB, Color ca, Color cb, int sortingOrder);
     // A text inside a rectangle of the given space.
-    DrawItem& AddText(DrawSpace space, Rect r, TextDraw text, int sortingOrder = 0, float sortY = 0);
+    DrawItem& AddText(DrawSpace space, Rect r, TextDraw&& text, int sortingOrder = 0, float sortY = 0);
 
     bool Visible(const Vec2 (&corners)[4]) const;
 

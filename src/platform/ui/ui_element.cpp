@@ -64,7 +64,7 @@ void UiPainter::Flat(Rect r, Color color) {
     if (const SpriteAtlas* a = list_.Atlas()) Quad(r, a->FlatTexel(), color);
 }
 
-void UiPainter::Text(Rect r, TextDraw text) {
+void UiPainter::Text(Rect r, TextDraw&& text) {
     if (text.text.empty() || text.style.color.a <= 0 || Outside(r)) return;
     // A text is not cut: inside a clip it shows only while it fits whole.
     if (r.x < clip_.x - 0.5f || r.y < clip_.y - 0.5f || r.x + r.w > clip_.x + clip_.w + 0.5f ||

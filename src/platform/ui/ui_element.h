@@ -19,7 +19,7 @@ public:
     // A sub-rectangle of the texture: uv fractions 0..1 across `uv`.
     void Quad(Rect r, const AtlasRect& uv, Rect uvPart, Color color);
     void Flat(Rect r, Color color);
-    void Text(Rect r, TextDraw text);
+    void Text(Rect r, TextDraw&& text);
     // Items wholly outside this rectangle are skipped (a scrolling list's view).
     void SetClip(const Rect* clip) { clip_ = clip ? *clip : Rect{-1e9f, -1e9f, 2e9f, 2e9f}; }
     const Rect& Clip() const { return clip_; }

@@ -328,7 +328,9 @@ TEST_F(ShrinePlacementTest, ShrinesComeAlongTheHerosWay) {
             const float d = s->Position2D().Length();
             EXPECT_GE(d, level == 1 ? 12 * 0.5f : 12) << "off the start";  // the strip's edge may pull one in
             EXPECT_LE(d, 20) << level;
-            if (level == 1) EXPECT_LE(std::abs(s->Position2D().y), 21) << "on the strip's ground";
+            if (level == 1) {
+                EXPECT_LE(std::abs(s->Position2D().y), 21) << "on the strip's ground";
+            }
         }
     }
 

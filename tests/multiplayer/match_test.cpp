@@ -16,11 +16,6 @@ namespace {
 
 using K = NetEvent::Kind;
 
-const NetEvent* LastProperty(const Peer& p, PlayerId who, const char* key) {
-    for (auto it = p.events.rbegin(); it != p.events.rend(); ++it)
-        if (it->kind == K::PropertiesUpdate && it->player.id == who && it->properties.count(key)) return &*it;
-    return nullptr;
-}
 std::vector<int32_t> Reported(const Peer& p, PlayerId who, const char* key) {
     std::vector<int32_t> out;
     for (auto& e : p.events)

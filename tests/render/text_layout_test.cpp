@@ -45,7 +45,9 @@ TEST(TextLayout, BreaksAtSpacesOnlyAndShrinksBeforeAWordSticksOut) {
         EXPECT_EQ(l.lines.size(), c.lines) << l.Joined();
         EXPECT_EQ(l.pixelSize < 44, c.smaller) << l.pixelSize;
         EXPECT_EQ(l.fits, c.fits);
-        if (c.fits) EXPECT_LE(l.width, c.boxW);
+        if (c.fits) {
+            EXPECT_LE(l.width, c.boxW);
+        }
         std::string rejoined;
         for (const std::string& line : l.lines) rejoined += (rejoined.empty() ? "" : " ") + line;
         EXPECT_EQ(rejoined, c.text) << "no word is cut, no letter lost";

@@ -42,8 +42,9 @@ TEST_F(StoredNumbers, AVictorysUnlocksAreSavedOnceAtTheEndOfTheFrame) {
     for (int i = 0; i < 300 && engine.Settings().Get(saved::OpenedLevels) < 2; ++i) {
         const int64_t before = engine.Settings().SaveCount();
         Step();
-        if (engine.Settings().Get(saved::OpenedLevels) == 2)
+        if (engine.Settings().Get(saved::OpenedLevels) == 2) {
             EXPECT_EQ(engine.Settings().SaveCount(), before + 1) << "one save for the frame's writes";
+        }
     }
     EXPECT_EQ(engine.Settings().Get(saved::OpenedLevels), 2);
     EXPECT_EQ(engine.Settings().Get(saved::BarentIsOpen), 1);

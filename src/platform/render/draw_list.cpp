@@ -38,21 +38,23 @@ void DrawList::SetSource(const void* source, uint64_t serial) {
 
 DrawItem& DrawList::AddQuad(DrawSpace space, const Vec2 (&corners)[4], const AtlasRect& uv, Color color,
                             int sortingOrder, float sortY, DrawKind kind, BlendMode blend) {
-    DrawItem& it = items_.emplace_back();
-    for (int i = 0; i < 4; ++i) it.corners[i] = corners[i];
-    Color32 c = Color32::From(color);
-    for (auto& col : it.colors) col = c;
-    it.u0 = float(uv.x);
-    it.v0 = float(uv.y);
-    it.u1 = float(uv.x + uv.w);
-    it.v1 = float(uv.y + uv.h);
-    it.texture = uv.page;
-    it.sortingOrder = sortingOrder;
-    it.sortY = sortY;
-    it.space = space;
-    it.blend = blend;
-    it.kind = kind;
-    it.source = source_;
+    const Color32 c = Color32::From(color);
+    // Built whole in place: a frame adds thousands of these.
+    DrawItem& it = items_.emplace_back(DrawItem{
+        .corners = {corners[0], corners[1], corners[2], corners[3]},
+        .colors = {c, c, c, c},
+        .u0 = float(uv.x),
+        .v0 = float(uv.y),
+        .u1 = float(uv.x + uv.w),
+        .v1 = float(uv.y + uv.h),
+        .texture = uv.page,
+        .sortingOrder = sortingOrder,
+        .sortY = sortY,
+        .space = space,
+        .blend = blend,
+        .kind = kind,
+        .source = source_,
+    });
     seqs_.push_back((serial_ << 24) | (sourceCount_++ & 0xFFFFFF));
     return it;
 }

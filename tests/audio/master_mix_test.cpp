@@ -22,7 +22,9 @@ TEST(MasterLimiter, NeverPassesTheCeilingAndLeavesQuietSoundAlone) {
     for (float peak : {0.1f, 0.5f, 0.8f, 0.9f, 1.0f, 2.2f, 10.0f, 1000.0f}) {
         EXPECT_LE(limiter.Curve(peak), limiter.ceiling) << peak;
         EXPECT_LE(limiter.Curve(peak), peak) << peak;
-        if (peak <= limiter.knee) EXPECT_FLOAT_EQ(limiter.Curve(peak), peak);
+        if (peak <= limiter.knee) {
+            EXPECT_FLOAT_EQ(limiter.Curve(peak), peak);
+        }
     }
     // A loud burst, then a quiet tone: pressed at once, free again after the release.
     const int rate = 44100;

@@ -207,7 +207,9 @@ TEST(SoundDefinitions, ATrackOfAbsurdLengthIsLeftOut) {
         test::LogCapture log;
         auto track = ParseTrackDefinition(c.toml, "t");
         EXPECT_EQ(bool(track), c.kept) << c.toml;
-        if (track) EXPECT_LE(track->WrittenLength(), 900) << c.toml;
+        if (track) {
+            EXPECT_LE(track->WrittenLength(), 900) << c.toml;
+        }
         EXPECT_NE(log.Text(), "") << c.toml << ": reported";
     }
 }

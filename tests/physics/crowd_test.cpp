@@ -139,7 +139,9 @@ TEST(Crowd, ContactsMatchBox2DsOnTheSameLayoutFrameByFrame) {
         // Within a step exits come first, then enters, then stays (a destroyed object's exits
         // come at the end of the frame, for both).
         auto ranked = [](auto& x, auto& y) { return Rank(x) < Rank(y); };
-        if (std::is_sorted(a.begin(), a.end(), ranked)) EXPECT_TRUE(std::is_sorted(b.begin(), b.end(), ranked)) << f;
+        if (std::is_sorted(a.begin(), a.end(), ranked)) {
+            EXPECT_TRUE(std::is_sorted(b.begin(), b.end(), ranked)) << f;
+        }
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         EXPECT_EQ(a, b) << "frame " << f;

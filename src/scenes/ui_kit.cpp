@@ -2,6 +2,7 @@
 
 #include "platform/i18n/localized_text.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/joystick.h"
 
 namespace hf::ui {
 

@@ -13,12 +13,12 @@
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/joystick.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace hf {
 
+class Joystick;
 class LocalizedText;
 
 namespace ui {

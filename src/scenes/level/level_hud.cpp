@@ -7,7 +7,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/tuning.h"
 #include "platform/i18n/localized_text.h"
-#include "platform/ui/joystick.h"
 #include "progression/general_stats_controller.h"
 #include "progression/item_slot_script.h"
 #include "progression/level_up_upgrade_script.h"

@@ -9,7 +9,6 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
-#include "platform/ui/joystick.h"
 #include "scenes/backdrop.h"
 #include "scenes/multiplayer/lobby_scene.h"
 #include "scenes/multiplayer/mp_layers.h"

@@ -117,21 +117,18 @@ void BuildGhost(GameObject& g) {
     fade.startAlpha = t.Float("ghost.startAlpha", fade.startAlpha, {0, 1});
 }
 
-// The number is a world canvas of its own on the "DamagePoints" child: a horde keeps a hundred
-// or more of these in view, and a text that is its canvas's only element is the cheapest to lay
-// out (no rectangle to work out from a parent's).
+// The number is the "DamagePoints" child's text, drawn in world space by the pop-up itself (a
+// horde keeps a hundred or more of these in view; see damage_pop_up.h).
 void BuildDamagePopUp(GameObject& root) {
     const Tuning& t = Tuning::Load("data/hero.toml");
     GameObject& label = root.GetScene().CreateObject("DamagePoints", &root);
-    Canvas& c = label.Add<Canvas>(RenderMode::WorldSpace);
-    c.worldSize = {160, 60};
-    c.worldScale = 1.0f / 100;
-    c.sortingOrder = 60;
-    c.skipWhenOutOfView = true;  // the number sits inside the canvas
     Text& text = label.Add<Text>("", 44);
     text.bold = true;
     text.outlineWidth = 3;
     auto& motion = root.Add<DamagePopUp>();
+    motion.labelSize = {160, 60};
+    motion.labelScale = 1.0f / 100;
+    motion.sortingOrder = 60;
     motion.riseSpeed = t.Float("popup.riseSpeed", motion.riseSpeed, {0, 100});
     motion.lifetime = t.Float("popup.lifetime", motion.lifetime, {0.01f, 60});
 }

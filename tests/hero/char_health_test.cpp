@@ -1,7 +1,10 @@
+#include "hero/damage_pop_up.h"
 #include "hero/stat_bar.h"
 #include "platform/core/random.h"
 #include "platform/render/animator.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/level_fixture.h"
@@ -112,6 +115,60 @@ TEST_F(LevelTest, TheDamagePopUpShowsTheAmountBeforeArmour) {
     EXPECT_EQ(label->color, Color::Red());
     health->TakeDamage(12.5f);
     EXPECT_EQ(health->damagePopUp->Find("DamagePoints")->Get<Text>()->text, "12.5");
+}
+
+// The pop-up draws its number itself; the frame must hold the same text item that a world
+// canvas of its box would paint for that text, at the same place.
+TEST_F(LevelTest, APopUpsNumberIsDrawnAsAWorldCanvasOfItsBoxWouldDrawIt) {
+    Start();
+    health->TakeDamage(15);
+    GameObject* popUp = health->damagePopUp.Get();
+    ASSERT_TRUE(popUp);
+    popUp->transform.SetLocalRotation(Quat::Euler({0, 0, 30}));  // the corners must follow a turn too
+    const Text& label = *popUp->Find("DamagePoints")->Get<Text>();
+    const DamagePopUp& motion = *popUp->Get<DamagePopUp>();
+
+    GameObject& reference = engine.ActiveScene().CreateObject("Reference");
+    reference.transform.SetLocalRotation(Quat::Euler({0, 0, 30}));
+    Canvas& canvas = reference.Add<Canvas>(RenderMode::WorldSpace);
+    canvas.worldSize = motion.labelSize;
+    canvas.worldScale = motion.labelScale;
+    canvas.sortingOrder = motion.sortingOrder;
+    Text& same = reference.Add<Text>(label.text, label.fontSize);
+    same.bold = label.bold;
+    same.outlineWidth = label.outlineWidth;
+    Step();  // both start; the pop-up rises a little and its number begins to fade
+    reference.transform.SetPosition(label.GetTransform().Position());
+    same.color = label.color;
+
+    DrawList list;
+    Renderer::Get()->BuildFrame(list);
+    std::vector<const DrawItem*> drawn;
+    for (const DrawItem* it : list.OfKind(DrawKind::Text))
+        if (list.Texts()[size_t(it->textIndex)].text == "15") drawn.push_back(it);
+    ASSERT_EQ(drawn.size(), 2u);
+    const DrawItem& a = *drawn[0];
+    const DrawItem& b = *drawn[1];
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(a.corners[i].x, b.corners[i].x, 1e-5f) << i;
+        EXPECT_NEAR(a.corners[i].y, b.corners[i].y, 1e-5f) << i;
+    }
+    EXPECT_EQ(a.sortingOrder, b.sortingOrder);
+    EXPECT_NEAR(a.sortY, b.sortY, 1e-5f);
+    EXPECT_EQ(a.colors[0], b.colors[0]);
+    const TextStyle& sa = list.Texts()[size_t(a.textIndex)].style;
+    const TextStyle& sb = list.Texts()[size_t(b.textIndex)].style;
+    EXPECT_FLOAT_EQ(sa.size, sb.size);
+    EXPECT_FLOAT_EQ(sa.minSize, sb.minSize);
+    EXPECT_FLOAT_EQ(sa.outlineWidth, sb.outlineWidth);
+    EXPECT_EQ(sa.bold, sb.bold);
+    EXPECT_EQ(sa.color, sb.color);
+
+    popUp->transform.SetPosition({1e4f, 1e4f, 0});  // far out of view: not drawn at all
+    Renderer::Get()->BuildFrame(list);
+    int shown = 0;
+    for (const DrawItem* it : list.OfKind(DrawKind::Text)) shown += list.Texts()[size_t(it->textIndex)].text == "15";
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(LevelTest, AGainWorthTwoLevelsRaisesOneAndTheNextGainAnother) {

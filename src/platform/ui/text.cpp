@@ -3,6 +3,10 @@
 namespace hf {
 
 void Text::Paint(UiPainter& painter) {
+    painter.Text(CanvasRect(), ToDraw());
+}
+
+TextDraw Text::ToDraw() const {
     TextDraw t;
     t.text = text;
     t.style.size = fontSize;
@@ -15,7 +19,7 @@ void Text::Paint(UiPainter& painter) {
     t.style.minSize = minFontSize;
     t.style.outlineWidth = outlineWidth;
     t.style.outlineColor = outlineColor;
-    painter.Text(CanvasRect(), std::move(t));
+    return t;
 }
 
 }  // namespace hf

@@ -27,6 +27,8 @@ public:
     void SetStateTint(Color tint) { stateTint_ = tint; }
 
     void Paint(UiPainter& painter) override;
+    // The text and its look as Paint hands them on, sizes in canvas units.
+    TextDraw ToDraw() const;
 
 private:
     Color stateTint_ = Color::White();

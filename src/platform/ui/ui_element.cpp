@@ -71,15 +71,18 @@ void UiPainter::Text(Rect r, TextDraw&& text) {
         r.y + r.h > clip_.y + clip_.h + 0.5f)
         return;
     Rect spaceRect = r;
-    if (text.style.shrinkToFit) text.style.minSize = MinTextSize(text.style);
-    if (World()) {
-        // Sizes become world units; the corners carry any rotation or mirror of the canvas.
-        text.style.size *= scale_;
-        text.style.outlineWidth *= scale_;
-        text.style.minSize *= scale_;
-    }
+    // Sizes become world units; the corners carry any rotation or mirror of the canvas.
+    SettleTextStyle(text.style, World() ? scale_ : 1);
     DrawItem& it = list_.AddText(space_, spaceRect, std::move(text), canvas_.sortingOrder, sortY_);
     Corners(r, it.corners);
+}
+
+void SettleTextStyle(TextStyle& style, float scale) {
+    if (style.shrinkToFit) style.minSize = MinTextSize(style);
+    if (scale == 1) return;
+    style.size *= scale;
+    style.outlineWidth *= scale;
+    style.minSize *= scale;
 }
 
 bool UiElement::HitTest(Vec2 p) const {

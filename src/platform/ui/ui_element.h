@@ -42,6 +42,10 @@ private:
     Rect clip_{-1e9f, -1e9f, 2e9f, 2e9f};
 };
 
+// The look a painted text takes into the frame: its shrink floor worked out and, for a world
+// canvas, every size in world units (`scale` of them per canvas unit; 1 on the screen).
+void SettleTextStyle(TextStyle& style, float scale);
+
 // What an interactive element hears about a pointer, in canvas units.
 struct UiPointer {
     long id = 0;

@@ -125,10 +125,7 @@ void BuildDamagePopUp(GameObject& root) {
     Text& text = label.Add<Text>("", 44);
     text.bold = true;
     text.outlineWidth = 3;
-    auto& motion = root.Add<DamagePopUp>();
-    motion.labelSize = {160, 60};
-    motion.labelScale = 1.0f / 100;
-    motion.sortingOrder = 60;
+    auto& motion = root.Add<DamagePopUp>();  // its box and sorting order as declared there
     motion.riseSpeed = t.Float("popup.riseSpeed", motion.riseSpeed, {0, 100});
     motion.lifetime = t.Float("popup.lifetime", motion.lifetime, {0.01f, 60});
 }

@@ -22,14 +22,14 @@ void DamagePopUp::Tick(float dt) {
 void DamagePopUp::Emit(DrawList& list) {
     const Text* text = label_.Get();
     if (!text || !text->IsLive()) return;
-    TextDraw draw = text->ToDraw();
-    if (draw.text.empty() || draw.style.color.a <= 0) return;
     const Rect box{-labelSize.x / 2, -labelSize.y / 2, labelSize.x, labelSize.y};
     const Affine& place = text->GetTransform().World();
     const auto at = [&](float x, float y) { return place.Apply(Vec3(Vec2{x, y} * labelScale)).XY(); };
     const Vec2 corners[4] = {at(box.x, box.y), at(box.x + box.w, box.y), at(box.x + box.w, box.y + box.h),
                              at(box.x, box.y + box.h)};
-    if (!list.Visible(corners)) return;
+    if (!list.Visible(corners)) return;  // before the text is copied: most of a horde is off screen
+    TextDraw draw = text->ToDraw();
+    if (draw.text.empty() || draw.style.color.a <= 0) return;
     SettleTextStyle(draw.style, labelScale);
     DrawItem& it = list.AddText(DrawSpace::World, box, std::move(draw), sortingOrder, corners[0].y);
     for (int i = 0; i < 4; ++i) it.corners[i] = corners[i];

@@ -3,7 +3,6 @@
 // of `labelSize` canvas units at `labelScale` world units each around the label, exactly as a
 // world canvas of that size would: a horde under fire shows a hundred numbers or more, and a
 // canvas of its own for each took half again as much to draw.
-#include "platform/core/component.h"
 #include "platform/render/drawable.h"
 #include "platform/ui/text.h"
 

@@ -109,11 +109,6 @@ Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
 void Canvas::Emit(DrawList& list) {
     UiPainter painter(list, *this);
     if (skipWhenOutOfView && renderMode == RenderMode::WorldSpace && !painter.InView(RootRect())) return;
-    // A canvas on an object without children (a pop-up's number) has nothing to walk or clip.
-    if (Object().transform.Children().empty()) {
-        ForEachElement(Object(), [&](UiElement& e) { e.Paint(painter); });
-        return;
-    }
     std::vector<std::pair<GameObject*, Rect>> clips;  // open scrolling views
     Walk(Object(), [&](GameObject& o) {
         // Leave the clip of a list once we are past its subtree.

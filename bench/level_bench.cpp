@@ -6,7 +6,8 @@
 //
 // Counters: `enemies` alive, `contacts` touching at the end (the physics world's count: Box2D's
 // touching contacts and the crowd's touching pairs), `move` the mean distance an enemy moved
-// per frame (a frozen frame shows as 0), `median_ms` and `p99_ms` of the timed frames.
+// per frame (a frozen frame shows as 0), `replaced` the enemies made per frame to keep N (the
+// kills of the frame before), `median_ms` and `p99_ms` of the timed frames.
 //
 // BM_Minute19To20 plays the last minute before the boss with a hero who has no weapon and walks
 // away from the horde. A hero who never killed would meet at minute 19 everything the spawner
@@ -65,15 +66,18 @@ std::vector<std::string> LateKinds(const Spawner& spawner) {
 
 // Brings the crowd up to `wanted`, at most `perFrame` at a time: a horde arrives over time, so its
 // commanders and cyclopes do not all cry and throw in the same frame. No enemy drops a chest,
-// whose screen would pause the game.
-void TopUp(Scene& scene, Vec2 hero, const std::vector<std::string>& kinds, int wanted, int perFrame, Random& rng) {
+// whose screen would pause the game. Returns how many it made.
+int TopUp(Scene& scene, Vec2 hero, const std::vector<std::string>& kinds, int wanted, int perFrame, Random& rng) {
+    int made = 0;
     for (int i = EnemyMovement::AliveCount(); i < wanted && perFrame-- > 0; ++i) {
         float angle = rng.Range(0.0f, 2 * kPi);
         float radius = rng.Range(2.0f, 24.0f);
         Vec2 at = hero + Vec2{std::cos(angle), std::sin(angle)} * radius;
         GameObject* e = scene.Instantiate(kinds[size_t(rng.Range(0, int(kinds.size()) - 1))], {at.x, at.y, 0});
         if (auto* m = e ? e->Get<EnemyMovement>() : nullptr) m->dropChest = false;
+        made += e != nullptr;
     }
+    return made;
 }
 
 // A level as the game builds it, headless, with the spawner at the given minute and a hero that
@@ -163,9 +167,10 @@ void LevelFrame(benchmark::State& state, Arsenal arsenal) {
         Positions before;
         double moved = 0;
         int samples = 0;
+        int replaced = 0;
         for (auto _ : state) {
             state.PauseTiming();
-            TopUp(scene, level.hero->Position2D(), kinds, wanted, wanted, rng);
+            replaced += TopUp(scene, level.hero->Position2D(), kinds, wanted, wanted, rng);
             before.Take(scene);
             state.ResumeTiming();
             auto start = Clock::now();
@@ -184,6 +189,7 @@ void LevelFrame(benchmark::State& state, Arsenal arsenal) {
         state.counters["p99_ms"] = Percentile(frameMs, 0.99);
         state.counters["enemies"] = double(EnemyMovement::AliveCount());
         state.counters["move"] = samples ? moved / samples : 0;
+        state.counters["replaced"] = double(replaced) / double(std::max<size_t>(1, frameMs.size()));
         state.counters["tier"] = double(level.spawner->currentTier);
         if (auto* physics = PhysicsWorld::Find()) state.counters["contacts"] = physics->TouchingContactCount();
     }

@@ -51,8 +51,8 @@ std::vector<std::vector<uint32_t>> Visits(const CrowdGrid& grid) {
     return all;
 }
 
-// Mending the grid for a body that loses its circle or leaves must leave it exactly as a
-// rebuild would: the same circles found, in the same order, for every search.
+// Mending the grid for a body that joins, loses its circle or leaves must leave it exactly as
+// a rebuild would: the same circles found, in the same order, for every search.
 TEST(CrowdGrid, AMendedGridSearchesAsARebuiltOne) {
     Random rng(11);
     std::vector<Vec2> centres;
@@ -63,11 +63,20 @@ TEST(CrowdGrid, AMendedGridSearchesAsARebuiltOne) {
     }
     CrowdGrid mended;
     mended.Build(centres.data(), radii.data(), centres.size());
-    int mends = 0, rebuilds = 0;
+    int mends = 0, rebuilds = 0, joins = 0;
     while (centres.size() > 20) {
         const auto i = uint32_t(rng.Range(0, int(centres.size()) - 1));
         bool ok;
-        if (rng.Range(0, 2) == 0) {
+        const int what = rng.Range(0, 5);
+        if (what == 0) {
+            // A newcomer, now and then outside the box or larger than the rest.
+            mended.Append();
+            centres.push_back({rng.Range(-1.0f, 21.0f), rng.Range(-1.0f, 21.0f)});
+            const float r = rng.Range(0, 9) == 0 ? rng.Range(1.5f, 4.0f) : rng.Range(0.3f, 0.6f);
+            radii.push_back(r);
+            ok = mended.File(uint32_t(centres.size() - 1), centres.back(), r);
+            joins += ok;
+        } else if (what <= 2) {
             ok = mended.Unfile(i, centres[i], radii[i]);
             radii[i] = 0;
         } else {
@@ -82,7 +91,8 @@ TEST(CrowdGrid, AMendedGridSearchesAsARebuiltOne) {
         rebuilt.Build(centres.data(), radii.data(), centres.size());
         ASSERT_EQ(Visits(mended), Visits(rebuilt)) << "after " << mends << " mends and " << rebuilds << " rebuilds";
     }
-    EXPECT_GT(mends, 3 * rebuilds) << "most removals are mended, not rebuilt";
+    EXPECT_GT(mends, 3 * rebuilds) << "most changes are mended, not rebuilt";
+    EXPECT_GT(joins, 20) << "newcomers inside the horde are filed";
 }
 
 }  // namespace

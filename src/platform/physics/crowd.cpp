@@ -68,7 +68,14 @@ int Crowd::Add(void* who, Vec2 at) {
     gravityScale.push_back(1);
     layer.push_back(0);
     flags.push_back(kPushed | kMoves);
-    changed_ = true;
+    // A newcomer has no circle yet, so a grid that stood for the others stands as it is (the
+    // shape comes in SetShape).
+    if (!changed_ && centres_.size() + 1 == owner.size()) {
+        centres_.push_back(at);
+        grid_.Append();
+    } else {
+        changed_ = true;
+    }
     return int(owner.size() - 1);
 }
 
@@ -95,6 +102,18 @@ void Crowd::ClearShape(size_t i) {
     const float r = radius[i];
     radius[i] = 0;
     if (GridBehind() || !grid_.Unfile(uint32_t(i), centres_[i], r)) changed_ = true;
+}
+
+void Crowd::SetShape(size_t i, Vec2 shapeOffset, float r) {
+    if (offset[i] == shapeOffset && radius[i] == r) return;
+    const Vec2 c = position[i] + shapeOffset;
+    // A body that had no circle (most often one that has just joined) is filed where it stands.
+    if (!GridBehind() && radius[i] == 0 && grid_.File(uint32_t(i), c, r))
+        centres_[i] = c;
+    else
+        changed_ = true;
+    offset[i] = shapeOffset;
+    radius[i] = r;
 }
 
 void Crowd::BuildGrid(const std::vector<Vec2>& at) {

@@ -56,10 +56,10 @@ public:
     std::vector<uint8_t> layer, flags;
 
     Vec2 Centre(size_t i) const { return position[i] + offset[i]; }
-    // The grid or the membership must be rebuilt before the next search.
-    void MarkChanged() { changed_ = true; }
     // The body in slot i keeps its place but no longer has a circle (radius 0).
     void ClearShape(size_t i);
+    // The body in slot i gets its circle: `offset` from its position to the centre, `r` the radius.
+    void SetShape(size_t i, Vec2 offset, float r);
 
     struct StepSettings {
         float dt = 0.02f;

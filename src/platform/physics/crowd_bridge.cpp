@@ -139,14 +139,11 @@ void PhysicsWorld::PlaceCrowdShape(Collider& c, const ColliderShape& shape, size
     const auto layer = uint8_t(o.Layer());
     // An enemy that turns to face the hero keeps its circle: the grids (centres and radii only)
     // stay as they are.
-    const bool same = crowd.offset[slot] == offset && crowd.radius[slot] == radius;
-    crowd.offset[slot] = offset;
-    crowd.radius[slot] = radius;
+    crowd.SetShape(slot, offset, radius);
     crowd.layer[slot] = layer;
     c.builtShape_ = shape;
     c.builtTrigger_ = c.isTrigger;
     c.checkedVersion_ = std::max<uint32_t>(o.transform.Version(), 1);
-    if (!same) crowd.MarkChanged();
 }
 
 // ---- the step --------------------------------------------------------------------------------

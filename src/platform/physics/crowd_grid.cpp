@@ -47,6 +47,13 @@ bool CrowdGrid::KeepsSplitWithout(float r) const {
     return below <= place && place < below + at;
 }
 
+bool CrowdGrid::KeepsSplitWith(float r) const {
+    if (filed_ < 1) return false;
+    const size_t below = below_ + (r < cut_), at = at_ + (r == cut_);
+    const size_t place = filed_ * 19 / 20;
+    return below <= place && place < below + at;
+}
+
 void CrowdGrid::Forget(uint32_t i, float r) {
     std::vector<uint32_t>& members = r <= cut_ ? small_ : large_;
     members.erase(std::lower_bound(members.begin(), members.end(), i));
@@ -78,12 +85,41 @@ bool CrowdGrid::Remove(uint32_t gone, Vec2 c, float r, uint32_t last, Vec2 lastC
     return true;
 }
 
+bool CrowdGrid::File(uint32_t i, Vec2 c, float r) {
+    if (!(r > 0) || i >= radii_.size() || radii_[i] != 0 || !KeepsSplitWith(r)) return false;
+    const bool small = r <= cut_;
+    Level& level = small ? fine_ : coarse_;
+    if (!level.KeepsShapeWith(c, r)) return false;
+    level.Insert(i, c);
+    std::vector<uint32_t>& members = small ? small_ : large_;
+    members.insert(std::lower_bound(members.begin(), members.end(), i), i);
+    ++filed_;
+    below_ += r < cut_;
+    at_ += r == cut_;
+    radii_[i] = r;
+    return true;
+}
+
 bool CrowdGrid::Level::KeepsShapeWithout(Vec2 c, float r) const {
     if (sorted.size() < 2 || !(r < reach)) return false;
     // Strictly inside the box: the box is the same without it.
     if (!(c.x > origin.x && c.x < high.x && c.y > origin.y && c.y < high.y)) return false;
     const double most = CellBudget(sorted.size()), fewer = CellBudget(sorted.size() - 1);
     return most == fewer || needed <= fewer;
+}
+
+bool CrowdGrid::Level::KeepsShapeWith(Vec2 c, float r) const {
+    if (sorted.empty() || !(r <= reach)) return false;
+    if (!(c.x > origin.x && c.x < high.x && c.y > origin.y && c.y < high.y)) return false;
+    const double most = CellBudget(sorted.size()), more = CellBudget(sorted.size() + 1);
+    return most == more || needed <= most;
+}
+
+void CrowdGrid::Level::Insert(uint32_t i, Vec2 c) {
+    const size_t cellIndex = CellAt(c);
+    auto first = sorted.begin() + cellStart[cellIndex], end = sorted.begin() + cellStart[cellIndex + 1];
+    sorted.insert(std::lower_bound(first, end, i), i);
+    for (size_t k = cellIndex + 1; k < cellStart.size(); ++k) ++cellStart[k];
 }
 
 bool CrowdGrid::Level::Erase(uint32_t i, Vec2 c) {

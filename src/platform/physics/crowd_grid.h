@@ -20,15 +20,22 @@ public:
     // Files circles 0..count-1. Circles with radius 0 (no shape) are left out.
     void Build(const Vec2* centres, const float* radii, size_t count);
 
-    // A body that loses its circle or leaves costs no rebuild when the grid can be mended to
-    // stand exactly as a rebuild would leave it (same split, boxes and cells, same order in
-    // each cell). Both answer false, and change nothing, when it cannot: build again then.
+    // A body that joins, loses its circle or leaves costs no rebuild when the grid can be
+    // mended to stand exactly as a rebuild would leave it (same split, boxes and cells, same
+    // order in each cell). They answer false, and change nothing, when it cannot: build again
+    // then.
     // `c` and `r` are the circle's centre and radius as filed.
     //   Circle i is no longer filed (its radius became 0).
     bool Unfile(uint32_t i, Vec2 c, float r);
     //   Circle `gone` leaves and the last one, `last` (centre lastC, radius lastR), takes its
     //   number, as the crowd's arrays do on a removal.
     bool Remove(uint32_t gone, Vec2 c, float r, uint32_t last, Vec2 lastC, float lastR);
+    //   A new last circle with no shape yet, as a body joins the crowd: a rebuild would leave it
+    //   out, so nothing is filed.
+    void Append() { radii_.push_back(0); }
+    //   Circle i, not filed, gets its circle (a joining body's shape): most land inside the
+    //   horde, where the grid keeps its shape.
+    bool File(uint32_t i, Vec2 c, float r);
 
     // Calls visit(i) for every filed circle that may overlap the box [lo, hi], in a fixed order
     // (the fine grid's cells row by row, each cell's circles by index, then the coarse grid's).
@@ -55,6 +62,9 @@ private:
         // as they are; then Erase takes it out.
         bool KeepsShapeWithout(Vec2 c, float r) const;
         bool Erase(uint32_t i, Vec2 c);  // false if it is not filed where c says
+        // The same for adding a member at c with radius r; then Insert files it.
+        bool KeepsShapeWith(Vec2 c, float r) const;
+        void Insert(uint32_t i, Vec2 c);
         // A member's number changes; it stays in its cell, in number order there.
         void Renumber(uint32_t from, uint32_t to, Vec2 c);
         // The most cells a grid of `members` circles may take before its cells grow.
@@ -84,6 +94,7 @@ private:
     // out of the split's lists.
     bool KeepsSplitWithout(float r) const;
     void Forget(uint32_t i, float r);
+    bool KeepsSplitWith(float r) const;
 
     Level fine_, coarse_;
     std::vector<float> radii_;  // what the split was worked out from

@@ -1,27 +1,25 @@
 #pragma once
-// A damage number: rises, fades and removes itself. It draws its label's text itself, in a box
-// of `labelSize` canvas units at `labelScale` world units each around the label, exactly as a
-// world canvas of that size would: a horde under fire shows a hundred numbers or more, and a
-// canvas of its own for each took half again as much to draw.
-#include "platform/render/drawable.h"
+// A damage pop-up: the object made where a hit lands, its number the "DamagePoints" child's
+// text. At its first tick, the first frame it could be drawn in, it rises like every number
+// and hands the number to the scene's DamageNumbers, which rise, fade and remove it; the
+// object goes then.
+#include "hero/damage_numbers.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
 #include "platform/ui/text.h"
 
 namespace hf {
 
-class DamagePopUp : public Drawable {
+class DamagePopUp : public Component {
 public:
-    float riseSpeed = 1.5f;         // world units per second
-    float lifetime = 0.7f;          // seconds
-    Vec2 labelSize{160, 60};        // the text's box, canvas units
-    float labelScale = 1.0f / 100;  // world units per canvas unit
-    int sortingOrder = 60;
+    float riseSpeed = 1.5f;  // world units per second
+    float lifetime = 0.7f;   // seconds
+    NumberBox box;           // where the text is drawn around the label
 
     void OnStart() override;
     void Tick(float dt) override;
-    void Emit(DrawList& list) override;
 
 private:
-    float age_ = 0;
     Handle<Text> label_;  // the child that shows the number
 };
 

@@ -1,6 +1,13 @@
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hero/damage_numbers.h"
 #include "hero/damage_pop_up.h"
 #include "hero/stat_bar.h"
 #include "platform/core/random.h"
+#include "platform/render/camera.h"
 #include "platform/render/animator.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
@@ -117,8 +124,16 @@ TEST_F(LevelTest, TheDamagePopUpShowsTheAmountBeforeArmour) {
     EXPECT_EQ(health->damagePopUp->Find("DamagePoints")->Get<Text>()->text, "12.5");
 }
 
-// The pop-up draws its number itself; the frame must hold the same text item that a world
-// canvas of its box would paint for that text, at the same place.
+// The text items of the frame that show `number`, in draw order.
+std::vector<const DrawItem*> NumbersDrawn(const DrawList& list, const std::string& number) {
+    std::vector<const DrawItem*> drawn;
+    for (const DrawItem* it : list.OfKind(DrawKind::Text))
+        if (list.Texts()[size_t(it->textIndex)].text == number) drawn.push_back(it);
+    return drawn;
+}
+
+// A damage number is drawn by its pop-up in the frame it appears and by the scene's numbers
+// after; both must paint the text item a world canvas of its box would paint at its place.
 TEST_F(LevelTest, APopUpsNumberIsDrawnAsAWorldCanvasOfItsBoxWouldDrawIt) {
     Start();
     health->TakeDamage(15);
@@ -127,48 +142,84 @@ TEST_F(LevelTest, APopUpsNumberIsDrawnAsAWorldCanvasOfItsBoxWouldDrawIt) {
     popUp->transform.SetLocalRotation(Quat::Euler({0, 0, 30}));  // the corners must follow a turn too
     const Text& label = *popUp->Find("DamagePoints")->Get<Text>();
     const DamagePopUp& motion = *popUp->Get<DamagePopUp>();
+    const Vec3 start = label.GetTransform().Position();
+    const float rise = motion.riseSpeed * 0.02f;  // one step
 
     GameObject& reference = engine.ActiveScene().CreateObject("Reference");
     reference.transform.SetLocalRotation(Quat::Euler({0, 0, 30}));
     Canvas& canvas = reference.Add<Canvas>(RenderMode::WorldSpace);
-    canvas.worldSize = motion.labelSize;
-    canvas.worldScale = motion.labelScale;
-    canvas.sortingOrder = motion.sortingOrder;
+    canvas.worldSize = motion.box.size;
+    canvas.worldScale = motion.box.scale;
+    canvas.sortingOrder = motion.box.sortingOrder;
     Text& same = reference.Add<Text>(label.text, label.fontSize);
     same.bold = label.bold;
     same.outlineWidth = label.outlineWidth;
-    Step();  // both start; the pop-up rises a little and its number begins to fade
-    reference.transform.SetPosition(label.GetTransform().Position());
     same.color = label.color;
 
     DrawList list;
+    const auto expectTheSame = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const std::vector<const DrawItem*> drawn = NumbersDrawn(list, "15");
+        ASSERT_EQ(drawn.size(), 2u);
+        const DrawItem& a = *drawn[0];
+        const DrawItem& b = *drawn[1];
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(a.corners[i].x, b.corners[i].x, 1e-5f) << i;
+            EXPECT_NEAR(a.corners[i].y, b.corners[i].y, 1e-5f) << i;
+        }
+        EXPECT_EQ(a.sortingOrder, b.sortingOrder);
+        EXPECT_NEAR(a.sortY, b.sortY, 1e-5f);
+        EXPECT_EQ(a.colors[0], b.colors[0]);
+        const TextStyle& sa = list.Texts()[size_t(a.textIndex)].style;
+        const TextStyle& sb = list.Texts()[size_t(b.textIndex)].style;
+        EXPECT_FLOAT_EQ(sa.size, sb.size);
+        EXPECT_FLOAT_EQ(sa.minSize, sb.minSize);
+        EXPECT_FLOAT_EQ(sa.outlineWidth, sb.outlineWidth);
+        EXPECT_EQ(sa.bold, sb.bold);
+        EXPECT_EQ(sa.color, sb.color);
+    };
+    Step();  // the reference starts; the pop-up rises and hands its number over
+    EXPECT_FALSE(health->damagePopUp) << "the pop-up's object lives one frame";
+    reference.transform.SetPosition(start + Vec3{0, rise, 0});
     Renderer::Get()->BuildFrame(list);
-    std::vector<const DrawItem*> drawn;
-    for (const DrawItem* it : list.OfKind(DrawKind::Text))
-        if (list.Texts()[size_t(it->textIndex)].text == "15") drawn.push_back(it);
-    ASSERT_EQ(drawn.size(), 2u);
-    const DrawItem& a = *drawn[0];
-    const DrawItem& b = *drawn[1];
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(a.corners[i].x, b.corners[i].x, 1e-5f) << i;
-        EXPECT_NEAR(a.corners[i].y, b.corners[i].y, 1e-5f) << i;
-    }
-    EXPECT_EQ(a.sortingOrder, b.sortingOrder);
-    EXPECT_NEAR(a.sortY, b.sortY, 1e-5f);
-    EXPECT_EQ(a.colors[0], b.colors[0]);
-    const TextStyle& sa = list.Texts()[size_t(a.textIndex)].style;
-    const TextStyle& sb = list.Texts()[size_t(b.textIndex)].style;
-    EXPECT_FLOAT_EQ(sa.size, sb.size);
-    EXPECT_FLOAT_EQ(sa.minSize, sb.minSize);
-    EXPECT_FLOAT_EQ(sa.outlineWidth, sb.outlineWidth);
-    EXPECT_EQ(sa.bold, sb.bold);
-    EXPECT_EQ(sa.color, sb.color);
+    expectTheSame("drawn by the scene's numbers");
 
-    popUp->transform.SetPosition({1e4f, 1e4f, 0});  // far out of view: not drawn at all
+    Camera* camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    camera->GetTransform().Translate({1e4f, 0, 0});  // the number far out of view is not drawn
+    reference.transform.Translate({1e4f, 0, 0});
     Renderer::Get()->BuildFrame(list);
-    int shown = 0;
-    for (const DrawItem* it : list.OfKind(DrawKind::Text)) shown += list.Texts()[size_t(it->textIndex)].text == "15";
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(NumbersDrawn(list, "15").size(), 1u) << "the reference only";
+}
+
+// A number rises at the pop-up's speed, keeps its colour for the first half of its life, fades
+// over the second and is gone at its end.
+TEST_F(LevelTest, ADamageNumberRisesFadesAndGoes) {
+    Start();
+    health->TakeDamage(15);
+    const DamagePopUp& motion = *health->damagePopUp->Get<DamagePopUp>();
+    const float speed = motion.riseSpeed, lifetime = motion.lifetime;
+    DrawList list;
+    std::optional<Vec2> first;
+    for (int k = 1;; ++k) {
+        Step();
+        Renderer::Get()->BuildFrame(list);
+        const std::vector<const DrawItem*> drawn = NumbersDrawn(list, "15");
+        const float age = 0.02f * float(k);
+        if (drawn.empty()) {
+            EXPECT_NEAR(age, lifetime, 0.021f) << "gone at the end of its life, frame " << k;
+            break;
+        }
+        ASSERT_EQ(drawn.size(), 1u) << "frame " << k;
+        ASSERT_LT(age, lifetime + 0.01f) << "still drawn after its life";
+        if (!first) first = drawn[0]->Center();
+        EXPECT_NEAR(drawn[0]->Center().y - first->y, speed * (age - 0.02f), 1e-4f) << "frame " << k;
+        EXPECT_NEAR(drawn[0]->Center().x, first->x, 1e-5f);
+        const float alpha = list.Texts()[size_t(drawn[0]->textIndex)].style.color.a;
+        const float fade = age <= lifetime / 2 ? 1 : 1 - (age - lifetime / 2) / (lifetime / 2);
+        EXPECT_NEAR(alpha, fade, 1e-4f) << "frame " << k;
+    }
+    EXPECT_TRUE(DamageNumbers::In(engine.ActiveScene()).Numbers().empty());
 }
 
 TEST_F(LevelTest, AGainWorthTwoLevelsRaisesOneAndTheNextGainAnother) {

@@ -1,0 +1,52 @@
+#pragma once
+// The damage numbers of a scene after their pop-ups handed them over: each rises, fades and
+// goes. A horde under fire shows a hundred numbers or more, and kept here as plain data they
+// cost no scene object, transform or tick of their own (a pop-up's object lives one frame).
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/drawable.h"
+
+namespace hf {
+
+class Scene;
+
+// Where a number's text is drawn: a box of `size` canvas units at `scale` world units each,
+// centred on its place, exactly as a world canvas of that size would draw it.
+struct NumberBox {
+    Vec2 size{160, 60};
+    float scale = 1.0f / 100;
+    int sortingOrder = 60;
+};
+
+// A number's alpha at `age` of its `lifetime`: whole for the first half, then fading out.
+float NumberFade(float age, float lifetime);
+
+class DamageNumbers : public Drawable {
+public:
+    struct Number {
+        Affine place;     // the label's world matrix, risen so far
+        TextDraw text;    // style settled to the box's scale
+        float alpha = 1;  // the text's own alpha; the fade scales it
+        float age = 0;
+        float lifetime = 0.7f;
+        float riseSpeed = 1.5f;  // world units per second
+        NumberBox box;
+        uint64_t roseIn = 0;  // the frame it last rose in (the pop-up rises in its own)
+    };
+
+    // The scene's numbers, made at the first call.
+    static DamageNumbers& In(Scene& scene);
+
+    void Add(Number number) { numbers_.push_back(std::move(number)); }
+    const std::vector<Number>& Numbers() const { return numbers_; }
+
+    void Tick(float dt) override;
+    void Emit(DrawList& list) override;
+
+private:
+    std::vector<Number> numbers_;  // in the order they were handed over
+};
+
+}  // namespace hf

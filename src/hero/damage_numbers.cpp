@@ -14,6 +14,8 @@ float NumberFade(float age, float lifetime) {
 }
 
 namespace {
+constexpr const char* kObjectName = "DamageNumbers";
+
 // Adds the number's text in its box, exactly as a world canvas of the box would; nothing when
 // the box is out of view (most of a horde is), and the text is copied only when it is drawn.
 void Draw(DrawList& list, const DamageNumbers::Number& n) {
@@ -34,7 +36,10 @@ DamageNumbers& DamageNumbers::In(Scene& scene) {
     static Handle<DamageNumbers> current;
     DamageNumbers* numbers = current.Get();
     if (!numbers || &numbers->GetScene() != &scene || numbers->Object().IsDestroying()) {
-        numbers = &scene.CreateObject("DamageNumbers").Add<DamageNumbers>();
+        // Another scene's asked in between (two engines in one process): this one keeps its own.
+        GameObject* mine = scene.Find(kObjectName);
+        numbers = mine && !mine->IsDestroying() ? mine->Get<DamageNumbers>() : nullptr;
+        if (!numbers) numbers = &scene.CreateObject(kObjectName).Add<DamageNumbers>();
         current = numbers;
     }
     return *numbers;

@@ -222,6 +222,26 @@ TEST_F(LevelTest, ADamageNumberRisesFadesAndGoes) {
     EXPECT_TRUE(DamageNumbers::In(engine.ActiveScene()).Numbers().empty());
 }
 
+// The numbers belong to their scene: a level loaded again starts with none, and its hits show
+// theirs.
+TEST_F(LevelTest, ALevelLoadedAgainShowsItsOwnNumbers) {
+    Start();
+    health->TakeDamage(15);
+    Step();
+    DrawList list;
+    Renderer::Get()->BuildFrame(list);
+    ASSERT_EQ(NumbersDrawn(list, "15").size(), 1u);
+
+    Start();  // the same level again, a new scene
+    Renderer::Get()->BuildFrame(list);
+    EXPECT_TRUE(NumbersDrawn(list, "15").empty()) << "the last scene's number went with it";
+    health->TakeDamage(16);
+    Step();
+    Renderer::Get()->BuildFrame(list);
+    EXPECT_EQ(NumbersDrawn(list, "16").size(), 1u);
+    EXPECT_EQ(DamageNumbers::In(engine.ActiveScene()).Numbers().size(), 1u);
+}
+
 TEST_F(LevelTest, AGainWorthTwoLevelsRaisesOneAndTheNextGainAnother) {
     Start();
     health->maxExperience = 5;

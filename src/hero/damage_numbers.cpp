@@ -9,17 +9,18 @@
 
 namespace hf {
 
-float NumberFade(float age, float lifetime) {
-    return 1 - Clamp01((age - lifetime * 0.5f) / (lifetime * 0.5f));
-}
-
 namespace {
 constexpr const char* kObjectName = "DamageNumbers";
+
+// Whole for the first half of a number's life, then fading out.
+float Fade(float age, float lifetime) {
+    return 1 - Clamp01((age - lifetime * 0.5f) / (lifetime * 0.5f));
+}
 
 // Adds the number's text in its box, exactly as a world canvas of the box would; nothing when
 // the box is out of view (most of a horde is), and the text is copied only when it is drawn.
 void Draw(DrawList& list, const DamageNumbers::Number& n) {
-    const float alpha = n.alpha * NumberFade(n.age, n.lifetime);
+    const float alpha = n.text.style.color.a * Fade(n.age, n.lifetime);
     if (n.text.text.empty() || alpha <= 0) return;
     const Rect r{-n.box.size.x / 2, -n.box.size.y / 2, n.box.size.x, n.box.size.y};
     const auto at = [&](float x, float y) { return n.place.Apply(Vec3(Vec2{x, y} * n.box.scale)).XY(); };

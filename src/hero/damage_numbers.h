@@ -20,15 +20,11 @@ struct NumberBox {
     int sortingOrder = 60;
 };
 
-// A number's alpha at `age` of its `lifetime`: whole for the first half, then fading out.
-float NumberFade(float age, float lifetime);
-
 class DamageNumbers : public Drawable {
 public:
     struct Number {
         Affine place;     // the label's world matrix, risen so far
-        TextDraw text;    // style settled to the box's scale
-        float alpha = 1;  // the text's own alpha; the fade scales it
+        TextDraw text;  // style settled to the box's scale; the fade scales its alpha
         float age = 0;
         float lifetime = 0.7f;
         float riseSpeed = 1.5f;  // world units per second

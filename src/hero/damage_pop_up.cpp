@@ -13,7 +13,7 @@ void DamagePopUp::OnStart() {
 }
 
 void DamagePopUp::Tick(float dt) {
-    if (Object().IsDestroying()) return;
+    if (Object().IsDestroying()) return;  // removed before its first frame: it shows nothing
     GetScene().Destroy(Object());
     Text* text = label_.Get();
     if (!text || dt >= lifetime) return;
@@ -23,7 +23,6 @@ void DamagePopUp::Tick(float dt) {
     n.place = text->GetTransform().World();
     n.text = text->ToDraw();
     SettleTextStyle(n.text.style, box.scale);
-    n.alpha = n.text.style.color.a;
     n.age = dt;
     n.lifetime = lifetime;
     n.riseSpeed = riseSpeed;

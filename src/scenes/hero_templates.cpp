@@ -117,8 +117,9 @@ void BuildGhost(GameObject& g) {
     fade.startAlpha = t.Float("ghost.startAlpha", fade.startAlpha, {0, 1});
 }
 
-// The number is the "DamagePoints" child's text, drawn in world space by the pop-up itself (a
-// horde keeps a hundred or more of these in view; see damage_pop_up.h).
+// The number is the "DamagePoints" child's text; after the pop-up's first frame the scene's
+// DamageNumbers draw it in world space (a horde keeps a hundred or more in view; see
+// damage_pop_up.h).
 void BuildDamagePopUp(GameObject& root) {
     const Tuning& t = Tuning::Load("data/hero.toml");
     GameObject& label = root.GetScene().CreateObject("DamagePoints", &root);

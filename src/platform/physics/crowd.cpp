@@ -56,6 +56,7 @@ bool Overlaps(const b2AABB& box, Vec2 c, float r) {
 }  // namespace
 
 int Crowd::Add(void* who, Vec2 at) {
+    const bool gridStood = !GridBehind();
     owner.push_back(who);
     position.push_back(at);
     target.push_back(at);
@@ -70,7 +71,7 @@ int Crowd::Add(void* who, Vec2 at) {
     flags.push_back(kPushed | kMoves);
     // A newcomer has no circle yet, so a grid that stood for the others stands as it is (the
     // shape comes in SetShape).
-    if (!changed_ && centres_.size() + 1 == owner.size()) {
+    if (gridStood) {
         centres_.push_back(at);
         grid_.Append();
     } else {

@@ -38,20 +38,22 @@ void CrowdGrid::Split(const float* radii, size_t count) {
     at_ = size_t(std::count(sizes_.begin(), sizes_.end(), cut));
 }
 
-bool CrowdGrid::KeepsSplitWithout(float r) const {
-    // The cut is the size at place (n - 1) * 19 / 20 of the sorted sizes: it stays while that
-    // place still falls among the sizes equal to it.
-    if (filed_ < 2) return false;
-    const size_t below = below_ - (r < cut_), at = at_ - (r == cut_);
-    const size_t place = (filed_ - 2) * 19 / 20;
+namespace {
+// The cut is the size at place (n - 1) * 19 / 20 of the n sorted sizes: with `filed` sizes,
+// `below` of them under the cut and `at` equal to it, it stays while that place still falls
+// among the sizes equal to it.
+bool CutStays(size_t filed, size_t below, size_t at) {
+    const size_t place = (filed - 1) * 19 / 20;
     return below <= place && place < below + at;
+}
+}  // namespace
+
+bool CrowdGrid::KeepsSplitWithout(float r) const {
+    return filed_ >= 2 && CutStays(filed_ - 1, below_ - (r < cut_), at_ - (r == cut_));
 }
 
 bool CrowdGrid::KeepsSplitWith(float r) const {
-    if (filed_ < 1) return false;
-    const size_t below = below_ + (r < cut_), at = at_ + (r == cut_);
-    const size_t place = filed_ * 19 / 20;
-    return below <= place && place < below + at;
+    return filed_ >= 1 && CutStays(filed_ + 1, below_ + (r < cut_), at_ + (r == cut_));
 }
 
 void CrowdGrid::Forget(uint32_t i, float r) {
@@ -100,17 +102,19 @@ bool CrowdGrid::File(uint32_t i, Vec2 c, float r) {
     return true;
 }
 
+bool CrowdGrid::Level::StrictlyInside(Vec2 c) const {
+    return c.x > origin.x && c.x < high.x && c.y > origin.y && c.y < high.y;
+}
+
 bool CrowdGrid::Level::KeepsShapeWithout(Vec2 c, float r) const {
-    if (sorted.size() < 2 || !(r < reach)) return false;
     // Strictly inside the box: the box is the same without it.
-    if (!(c.x > origin.x && c.x < high.x && c.y > origin.y && c.y < high.y)) return false;
+    if (sorted.size() < 2 || !(r < reach) || !StrictlyInside(c)) return false;
     const double most = CellBudget(sorted.size()), fewer = CellBudget(sorted.size() - 1);
     return most == fewer || needed <= fewer;
 }
 
 bool CrowdGrid::Level::KeepsShapeWith(Vec2 c, float r) const {
-    if (sorted.empty() || !(r <= reach)) return false;
-    if (!(c.x > origin.x && c.x < high.x && c.y > origin.y && c.y < high.y)) return false;
+    if (sorted.empty() || !(r <= reach) || !StrictlyInside(c)) return false;
     const double most = CellBudget(sorted.size()), more = CellBudget(sorted.size() + 1);
     return most == more || needed <= most;
 }

@@ -62,6 +62,7 @@ private:
         // as they are; then Erase takes it out.
         bool KeepsShapeWithout(Vec2 c, float r) const;
         bool Erase(uint32_t i, Vec2 c);  // false if it is not filed where c says
+        bool StrictlyInside(Vec2 c) const;  // inside the box, off its edges
         // The same for adding a member at c with radius r; then Insert files it.
         bool KeepsShapeWith(Vec2 c, float r) const;
         void Insert(uint32_t i, Vec2 c);

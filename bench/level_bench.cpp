@@ -7,7 +7,8 @@
 // Counters: `enemies` alive, `contacts` touching at the end (the physics world's count: Box2D's
 // touching contacts and the crowd's touching pairs), `move` the mean distance an enemy moved
 // per frame (a frozen frame shows as 0), `replaced` the enemies made per frame to keep N (the
-// kills of the frame before), `median_ms` and `p99_ms` of the timed frames.
+// kills of the frame before), `items` in the last frame's draw list, `median_ms` and `p99_ms`
+// of the timed frames.
 //
 // BM_Minute19To20 plays the last minute before the boss with a hero who has no weapon and walks
 // away from the horde. A hero who never killed would meet at minute 19 everything the spawner
@@ -191,6 +192,7 @@ void LevelFrame(benchmark::State& state, Arsenal arsenal) {
         state.counters["move"] = samples ? moved / samples : 0;
         state.counters["replaced"] = double(replaced) / double(std::max<size_t>(1, frameMs.size()));
         state.counters["tier"] = double(level.spawner->currentTier);
+        state.counters["items"] = double(level.list.Size());
         if (auto* physics = PhysicsWorld::Find()) state.counters["contacts"] = physics->TouchingContactCount();
     }
     Log::SetQuiet(false);

@@ -1,8 +1,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 
+#include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/post_processing.h"
@@ -89,6 +92,85 @@ TEST_F(DrawListTest, TextAndBlendChangesSplitBatches) {
     Put("c", {0, -2});
     Step();
     EXPECT_EQ(Frame().Batches().size(), 3u);
+}
+
+// A frame sorts runs of items, not items: the order and the batches must be those of sorting
+// every item on its own. Sources emit several items in a row, often with equal keys, on two
+// pages and two blends, with texts among them, and a second Finish() follows more items.
+TEST(DrawListOrder, RunsSortAndBatchAsSingleItemsWould) {
+    struct Emitted {
+        int source, count, order;
+        float y;
+        DrawSpace space;
+        int page;
+        BlendMode blend;
+        bool text;
+    };
+    DrawList list;
+    list.Begin(View{}, nullptr);
+    Random rng(11);
+    std::vector<Emitted> emitted;
+    std::vector<int> counts(200, 0);
+    // Each source emits once a frame, as components do; their serials come in no order.
+    auto emit = [&](int first, int sources) {
+        std::vector<int> serials(static_cast<size_t>(sources));
+        for (int i = 0; i < sources; ++i) serials[size_t(i)] = first + i;
+        for (size_t i = serials.size() - 1; i > 0; --i) std::swap(serials[i], serials[size_t(rng.Range(0, int(i)))]);
+        for (int source : serials) {
+            list.SetSource(&counts[size_t(source)], uint64_t(source));
+            const int burst = rng.Range(1, 6);
+            for (int k = 0; k < burst; ++k) {
+                Emitted e{source,   counts[size_t(source)]++, rng.Range(0, 2),         float(rng.Range(0, 2)),
+                          DrawSpace(rng.Range(0, 10) == 0 ? 2 : 0), rng.Range(0, 1), BlendMode(rng.Range(0, 1)),
+                          rng.Range(0, 12) == 0};
+                if (k > 0 && rng.Range(0, 2) > 0) {  // the same key, page and blend as the one before: a run
+                    Emitted& prev = emitted.back();
+                    e.order = prev.order, e.y = prev.y, e.space = prev.space, e.page = prev.page, e.blend = prev.blend;
+                }
+                const Vec2 c[4] = {{0, e.y}, {1, e.y}, {1, e.y + 1}, {0, e.y + 1}};
+                if (e.text)
+                    list.AddText(e.space, Rect{0, e.y, 1, 1}, TextDraw{"7", {}}, e.order, e.y);
+                else
+                    list.AddQuad(e.space, c, AtlasRect{e.page, 0, 0, 1, 1}, Color::White(), e.order, e.y,
+                                 DrawKind::Quad, e.blend);
+                emitted.push_back(e);
+            }
+        }
+    };
+    auto check = [&] {
+        std::vector<uint32_t> expected(emitted.size());
+        for (uint32_t i = 0; i < expected.size(); ++i) expected[i] = i;
+        auto rank = [&](uint32_t i) {
+            const Emitted& e = emitted[i];
+            return std::tuple(int(e.space), e.order, e.space == DrawSpace::World ? -e.y : 0.f, e.source, e.count);
+        };
+        std::stable_sort(expected.begin(), expected.end(), [&](uint32_t a, uint32_t b) { return rank(a) < rank(b); });
+        ASSERT_EQ(list.Order(), expected);
+        size_t batches = 0;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const Emitted& e = emitted[expected[i]];
+            const Emitted* prev = i ? &emitted[expected[i - 1]] : nullptr;
+            const int page = e.text ? kTextTexture : e.page, prevPage = prev && prev->text ? kTextTexture : prev ? prev->page : 0;
+            batches += !prev || e.text || prev->text || page != prevPage || e.blend != prev->blend || e.space != prev->space;
+        }
+        EXPECT_EQ(list.Batches().size(), batches);
+        uint32_t covered = 0;
+        for (const DrawBatch& b : list.Batches()) {
+            EXPECT_EQ(b.first, covered);
+            for (uint32_t i = b.first; i < b.first + b.count; ++i) {
+                EXPECT_EQ(list.Sorted(i).texture, b.texture);
+                EXPECT_EQ(list.Sorted(i).blend, b.blend);
+            }
+            covered += b.count;
+        }
+        EXPECT_EQ(covered, expected.size());
+    };
+    emit(0, 120);
+    list.Finish();
+    check();
+    emit(150, 20);  // after a Finish, more items need another
+    list.Finish();
+    check();
 }
 
 TEST_F(DrawListTest, MissingSpritesDrawThePlaceholderAndOffscreenOnesAreSkipped) {

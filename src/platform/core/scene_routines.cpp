@@ -19,7 +19,7 @@ RoutineHandle Scene::StartRoutine(Component& owner, Routine routine) {
     if (!coro) return {};
     uint64_t id = nextRoutineId_++;
     routines_.push_back({id, &owner, coro});
-    ++owner.routineCount_;
+    if (owner.routineCount_++ == 0) owner.firstRoutineId_ = id;
     bool done = BeginRoutine(coro, frame_);
     if (done) {
         StopRoutine({id});
@@ -51,10 +51,14 @@ void Scene::StopRoutine(RoutineHandle handle) {
 }
 
 void Scene::StopRoutines(Component& owner) {
+    // Only from the owner's oldest running routine on, and only until its last is found: a
+    // horde runs hundreds of routines, and each dying enemy stops its own.
     if (owner.routineCount_ == 0) return;
-    for (RunningRoutine& r : routines_) {
-        if (r.owner != &owner || r.stopped) continue;
-        r.stopped = true;
+    auto it = std::lower_bound(routines_.begin(), routines_.end(), owner.firstRoutineId_,
+                               [](const RunningRoutine& r, uint64_t id) { return r.id < id; });
+    for (; it != routines_.end() && owner.routineCount_ > 0; ++it) {
+        if (it->owner != &owner || it->stopped) continue;
+        it->stopped = true;
         --owner.routineCount_;
     }
 }

@@ -21,7 +21,8 @@ void DrawList::Begin(const View& view, const SpriteAtlas* atlas) {
     // A margin keeps sprites that straddle the edge.
     cull_ = {b.x - 1, b.y - 1, b.w + 2, b.h + 2};
     items_.clear();
-    seqs_.clear();
+    runs_.clear();
+    lastRunOpen_ = false;
     texts_.clear();
     order_.clear();
     batches_.clear();
@@ -55,8 +56,24 @@ DrawItem& DrawList::AddQuad(DrawSpace space, const Vec2 (&corners)[4], const Atl
         .kind = kind,
         .source = source_,
     });
-    seqs_.push_back((serial_ << 24) | (sourceCount_++ & 0xFFFFFF));
+    const uint64_t key = SortKey(space, sortingOrder, sortY);
+    const uint64_t seq = (serial_ << 24) | (sourceCount_++ & 0xFFFFFF);
+    const bool text = kind == DrawKind::Text;
+    Run* last = lastRunOpen_ ? &runs_.back() : nullptr;
+    if (last && !text && !last->text && last->key == key && last->seq + last->count == seq &&
+        last->texture == uv.page && last->blend == blend)
+        ++last->count;
+    else
+        runs_.push_back({key, seq, uint32_t(items_.size() - 1), 1, uv.page, blend, text});
+    lastRunOpen_ = true;
     return it;
+}
+
+uint64_t DrawList::SortKey(DrawSpace space, int sortingOrder, float sortY) {
+    const uint64_t s = uint64_t(space) << 62;
+    const int64_t order = std::clamp<int64_t>(sortingOrder, -(1 << 29), (1 << 29) - 1) + (1 << 29);
+    const uint64_t y = space == DrawSpace::World ? ~uint64_t(OrderedBits(sortY)) & 0xFFFFFFFFu : 0;
+    return s | (uint64_t(order) << 32) | y;
 }
 
 static AtlasRect FlatTexel(const SpriteAtlas* atlas) {
@@ -96,28 +113,23 @@ bool DrawList::Visible(const Vec2 (&c)[4]) const {
 }
 
 void DrawList::Finish() {
-    keys_.clear();
-    keys_.reserve(items_.size());
-    for (uint32_t i = 0; i < items_.size(); ++i) {
-        const DrawItem& it = items_[i];
-        uint64_t space = uint64_t(it.space) << 62;
-        int64_t order = std::clamp<int64_t>(it.sortingOrder, -(1 << 29), (1 << 29) - 1) + (1 << 29);
-        uint64_t y = it.space == DrawSpace::World ? ~uint64_t(OrderedBits(it.sortY)) & 0xFFFFFFFFu : 0;
-        keys_.push_back({space | (uint64_t(order) << 32) | y, seqs_[i], i});
-    }
-    std::sort(keys_.begin(), keys_.end(),
-              [](const Key& a, const Key& b) { return a.key != b.key ? a.key < b.key : a.seq < b.seq; });
-    order_.resize(keys_.size());
-    for (size_t i = 0; i < keys_.size(); ++i) order_[i] = keys_[i].index;
-
+    // Runs are whole ranges of items, so sorting them in place keeps a later Finish() right;
+    // the next item starts a run of its own.
+    lastRunOpen_ = false;
+    std::sort(runs_.begin(), runs_.end(),
+              [](const Run& a, const Run& b) { return a.key != b.key ? a.key < b.key : a.seq < b.seq; });
+    order_.clear();
     batches_.clear();
-    for (uint32_t i = 0; i < order_.size(); ++i) {
-        const DrawItem& it = items_[order_[i]];
-        bool alone = it.kind == DrawKind::Text;
-        if (batches_.empty() || alone || batches_.back().texture != it.texture || batches_.back().blend != it.blend ||
-            batches_.back().space != it.space || items_[order_[i - 1]].kind == DrawKind::Text)
-            batches_.push_back({i, 0, it.texture, it.blend, it.space});
-        ++batches_.back().count;
+    bool afterText = false;
+    for (const Run& r : runs_) {
+        const DrawSpace space = DrawSpace(r.key >> 62);
+        const DrawBatch* last = batches_.empty() ? nullptr : &batches_.back();
+        const bool joins = last && !r.text && !afterText && last->texture == r.texture && last->blend == r.blend &&
+                           last->space == space;
+        if (!joins) batches_.push_back({uint32_t(order_.size()), 0, r.texture, r.blend, space});
+        batches_.back().count += r.count;
+        for (uint32_t i = 0; i < r.count; ++i) order_.push_back(r.first + i);
+        afterText = r.text;
     }
 }
 

@@ -116,11 +116,18 @@ public:
     std::vector<const DrawItem*> OfKind(DrawKind kind) const;
 
 private:
-    struct Key {
-        uint64_t key;
-        uint64_t seq;
-        uint32_t index;
+    // Items that sort as one: added one after another by one source, with the same sort key,
+    // texture and blend (a particle system's particles, a sprite and its flash). No other item
+    // can sort between two of them, so the frame sorts and batches runs, not items.
+    struct Run {
+        uint64_t key;           // space, sorting order, then higher y first
+        uint64_t seq;           // the first item's emission sequence
+        uint32_t first, count;  // a range of items_
+        int texture;
+        BlendMode blend;
+        bool text;  // a text is a run and a batch of its own
     };
+    static uint64_t SortKey(DrawSpace space, int sortingOrder, float sortY);
     View view_;
     Color background_ = Color::Black();
     Rect cull_;
@@ -129,8 +136,8 @@ private:
     uint64_t serial_ = 0;
     uint32_t sourceCount_ = 0;
     std::vector<DrawItem> items_;
-    std::vector<uint64_t> seqs_;
-    std::vector<Key> keys_;
+    std::vector<Run> runs_;
+    bool lastRunOpen_ = false;  // the last run may grow (not after a Finish)
     std::vector<uint32_t> order_;
     std::vector<DrawBatch> batches_;
     std::vector<TextDraw> texts_;

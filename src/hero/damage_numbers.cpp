@@ -17,20 +17,6 @@ float Fade(float age, float lifetime) {
     return 1 - Clamp01((age - lifetime * 0.5f) / (lifetime * 0.5f));
 }
 
-// Adds the number's text in its box, exactly as a world canvas of the box would; nothing when
-// the box is out of view (most of a horde is), and the text is copied only when it is drawn.
-void Draw(DrawList& list, const DamageNumbers::Number& n) {
-    const float alpha = n.text.style.color.a * Fade(n.age, n.lifetime);
-    if (n.text.text.empty() || alpha <= 0) return;
-    const Rect r{-n.box.size.x / 2, -n.box.size.y / 2, n.box.size.x, n.box.size.y};
-    const auto at = [&](float x, float y) { return n.place.Apply(Vec3(Vec2{x, y} * n.box.scale)).XY(); };
-    const Vec2 corners[4] = {at(r.x, r.y), at(r.x + r.w, r.y), at(r.x + r.w, r.y + r.h), at(r.x, r.y + r.h)};
-    if (!list.Visible(corners)) return;
-    TextDraw draw = n.text;
-    draw.style.color.a = alpha;
-    DrawItem& it = list.AddText(DrawSpace::World, r, std::move(draw), n.box.sortingOrder, corners[0].y);
-    for (int i = 0; i < 4; ++i) it.corners[i] = corners[i];
-}
 }  // namespace
 
 DamageNumbers& DamageNumbers::In(Scene& scene) {
@@ -46,19 +32,63 @@ DamageNumbers& DamageNumbers::In(Scene& scene) {
     return *numbers;
 }
 
-void DamageNumbers::Tick(float dt) {
-    const uint64_t frame = Time().frameCount;
-    for (Number& n : numbers_) {
-        if (n.roseIn == frame) continue;  // handed over this frame, after rising in its pop-up
-        n.roseIn = frame;
-        n.age += dt;
-        n.place.t.y += n.riseSpeed * dt;
-    }
-    std::erase_if(numbers_, [](const Number& n) { return n.age >= n.lifetime; });
+void DamageNumbers::Add(const Number& n) {
+    const Rect r{-n.box.size.x / 2, -n.box.size.y / 2, n.box.size.x, n.box.size.y};
+    Look look{{}, r, n.text, n.box.sortingOrder};
+    const Vec2 local[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    for (int i = 0; i < 4; ++i) look.corners[i] = n.place.ApplyVector(Vec3(local[i] * n.box.scale)).XY();
+    motion_.push_back({n.place.t.XY(), n.age, n.lifetime, n.riseSpeed, n.roseIn});
+    looks_.push_back(std::move(look));
+    if (motion_.back().Gone()) ++gone_;
 }
 
+void DamageNumbers::Tick(float dt) {
+    const uint64_t frame = Time().frameCount;
+    for (Motion& m : motion_) {
+        if (m.Gone() || m.roseIn == frame) continue;  // handed over this frame, after rising in its pop-up
+        m.roseIn = frame;
+        m.age += dt;
+        m.at.y += m.riseSpeed * dt;
+        if (m.Gone()) ++gone_;
+    }
+    // The oldest go first, so dropping them at once would move every other number each frame.
+    if (gone_ >= std::max<size_t>(32, motion_.size() / 2)) DropGone();
+}
+
+void DamageNumbers::DropGone() {
+    size_t kept = 0;
+    for (size_t i = 0; i < motion_.size(); ++i) {
+        if (motion_[i].Gone()) continue;
+        if (kept != i) {
+            motion_[kept] = motion_[i];
+            looks_[kept] = std::move(looks_[i]);
+        }
+        ++kept;
+    }
+    motion_.resize(kept);
+    looks_.resize(kept);
+    gone_ = 0;
+}
+
+// Each number's text in its box, exactly as a world canvas of the box would draw it; nothing
+// when the box is out of view (most of a horde is), and the text is copied only when drawn.
 void DamageNumbers::Emit(DrawList& list) {
-    for (const Number& n : numbers_) Draw(list, n);
+    for (size_t i = 0; i < motion_.size(); ++i) {
+        const Motion& m = motion_[i];
+        if (m.Gone()) continue;
+        const float fade = Fade(m.age, m.lifetime);
+        if (fade <= 0) continue;
+        const Look& look = looks_[i];
+        const float alpha = look.text.style.color.a * fade;
+        if (look.text.text.empty() || alpha <= 0) continue;
+        const Vec2 corners[4] = {look.corners[0] + m.at, look.corners[1] + m.at, look.corners[2] + m.at,
+                                 look.corners[3] + m.at};
+        if (!list.Visible(corners)) continue;
+        TextDraw draw = look.text;
+        draw.style.color.a = alpha;
+        DrawItem& it = list.AddText(DrawSpace::World, look.box, std::move(draw), look.sortingOrder, corners[0].y);
+        for (int k = 0; k < 4; ++k) it.corners[k] = corners[k];
+    }
 }
 
 }  // namespace hf

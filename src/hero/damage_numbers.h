@@ -22,6 +22,7 @@ struct NumberBox {
 
 class DamageNumbers : public Drawable {
 public:
+    // What a pop-up hands over.
     struct Number {
         Affine place;     // the label's world matrix, risen so far
         TextDraw text;  // style settled to the box's scale; the fade scales its alpha
@@ -35,14 +36,32 @@ public:
     // The scene's numbers, made at the first call.
     static DamageNumbers& In(Scene& scene);
 
-    void Add(Number number) { numbers_.push_back(std::move(number)); }
-    const std::vector<Number>& Numbers() const { return numbers_; }
+    void Add(const Number& number);
+    size_t Count() const { return motion_.size() - gone_; }  // the numbers still showing
 
     void Tick(float dt) override;
     void Emit(DrawList& list) override;
 
 private:
-    std::vector<Number> numbers_;  // in the order they were handed over
+    // Every frame lifts each number and counts its age, but only drawing reads what it shows:
+    // the two are kept apart, side by side, in the order the numbers were handed over.
+    struct Motion {
+        Vec2 at;  // the label's origin, risen so far
+        float age, lifetime, riseSpeed;
+        uint64_t roseIn;
+        bool Gone() const { return age >= lifetime; }
+    };
+    struct Look {
+        Vec2 corners[4];  // the box's corners around `at`, turned and scaled as the label was
+        Rect box;         // in canvas units, centred on the label
+        TextDraw text;
+        int sortingOrder;
+    };
+    void DropGone();
+
+    std::vector<Motion> motion_;
+    std::vector<Look> looks_;
+    size_t gone_ = 0;  // numbers at their end, still in the lists until enough have gone
 };
 
 }  // namespace hf

@@ -28,7 +28,7 @@ void DamagePopUp::Tick(float dt) {
     n.riseSpeed = riseSpeed;
     n.box = box;
     n.roseIn = Time().frameCount;
-    DamageNumbers::In(GetScene()).Add(std::move(n));
+    DamageNumbers::In(GetScene()).Add(n);
 }
 
 }  // namespace hf

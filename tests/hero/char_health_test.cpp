@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -219,7 +220,35 @@ TEST_F(LevelTest, ADamageNumberRisesFadesAndGoes) {
         const float fade = age <= lifetime / 2 ? 1 : 1 - (age - lifetime / 2) / (lifetime / 2);
         EXPECT_NEAR(alpha, fade, 1e-4f) << "frame " << k;
     }
-    EXPECT_TRUE(DamageNumbers::In(engine.ActiveScene()).Numbers().empty());
+    EXPECT_TRUE(DamageNumbers::In(engine.ActiveScene()).Count() == 0);
+}
+
+// A hit a frame for longer than many lives: the old numbers go while new ones come, and each
+// number drawn keeps its own text and its own height (the newest lowest, the rise per frame
+// between each two).
+TEST_F(LevelTest, ManyNumbersKeepTheirOwnTextAndHeightAsTheOldOnesGo) {
+    Start();
+    health->MaxHealth = health->Health = 1e9f;
+    health->TakeDamage(100);
+    const DamagePopUp& motion = *health->damagePopUp->Get<DamagePopUp>();
+    const float step = motion.riseSpeed * 0.02f;
+    const int life = int(std::ceil(motion.lifetime / 0.02f - 1e-3f));  // frames a number is drawn
+    DrawList list;
+    for (int k = 1; k <= 200; ++k) {
+        Step();
+        Renderer::Get()->BuildFrame(list);
+        std::map<int, float> heights;  // number -> centre height
+        for (const DrawItem* it : list.OfKind(DrawKind::Text)) {
+            const std::string& text = list.Texts()[size_t(it->textIndex)].text;
+            if (text.size() == 3) heights[std::stoi(text)] = it->Center().y;
+        }
+        const int newest = 100 + k - 1, oldest = std::max(100, newest - life + 1);
+        ASSERT_EQ(int(heights.size()), newest - oldest + 1) << "frame " << k;
+        ASSERT_EQ(heights.begin()->first, oldest) << "frame " << k;
+        for (auto& [number, y] : heights)
+            ASSERT_NEAR(y - heights[newest], step * float(newest - number), 1e-3f) << number << " in frame " << k;
+        health->TakeDamage(float(100 + k));
+    }
 }
 
 // The numbers belong to their scene: a level loaded again starts with none, and its hits show
@@ -239,7 +268,7 @@ TEST_F(LevelTest, ALevelLoadedAgainShowsItsOwnNumbers) {
     Step();
     Renderer::Get()->BuildFrame(list);
     EXPECT_EQ(NumbersDrawn(list, "16").size(), 1u);
-    EXPECT_EQ(DamageNumbers::In(engine.ActiveScene()).Numbers().size(), 1u);
+    EXPECT_EQ(DamageNumbers::In(engine.ActiveScene()).Count(), 1u);
 }
 
 TEST_F(LevelTest, AGainWorthTwoLevelsRaisesOneAndTheNextGainAnother) {

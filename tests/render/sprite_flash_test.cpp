@@ -87,5 +87,31 @@ TEST_F(SpriteFlashTest, TheBossColourShowsInTheDrawnFlash) {
     EXPECT_EQ(overlays[0]->sprite, sr->GetSprite());
 }
 
+// The first property of each kind is kept in the material itself, the others beside it: each
+// is found by its name, whichever came first, and a name set again changes its own value.
+TEST(MaterialTest, PropertiesAreFoundByNameWhereverTheyAreKept) {
+    Material m;
+    EXPECT_FALSE(m.HasFloat("_FlashAmount"));
+    EXPECT_EQ(m.GetColor("_FlashColor", Color::Red()), Color::Red());
+    m.SetFloat("_FlashAmount", 0.5f);
+    m.SetFloat("_Glow", 2);
+    m.SetFloat("_Wave", 3);
+    m.SetColor("_FlashColor", Color::White());
+    m.SetColor("_Tint", Color::Black());
+    m.SetFloat("_Glow", 4);
+    m.SetFloat("_FlashAmount", 0.25f);
+    EXPECT_FLOAT_EQ(m.GetFloat("_FlashAmount"), 0.25f);
+    EXPECT_FLOAT_EQ(m.GetFloat("_Glow"), 4);
+    EXPECT_FLOAT_EQ(m.GetFloat("_Wave"), 3);
+    EXPECT_FLOAT_EQ(m.GetFloat("_Missing", 7), 7);
+    EXPECT_EQ(m.GetColor("_FlashColor"), Color::White());
+    EXPECT_EQ(m.GetColor("_Tint"), Color::Black());
+    EXPECT_TRUE(m.HasFloat("_Wave"));
+    EXPECT_FALSE(m.HasFloat("_Tint"));
+    Material copy = m;
+    copy.SetFloat("_FlashAmount", 1);
+    EXPECT_FLOAT_EQ(m.GetFloat("_FlashAmount"), 0.25f) << "a copy has its own values";
+}
+
 }  // namespace
 }  // namespace hf

@@ -28,8 +28,22 @@ public:
     bool HasFloat(std::string_view name) const;
 
 private:
-    std::vector<std::pair<std::string, Color>> colors_;
-    std::vector<std::pair<std::string, float>> floats_;
+    // Named values of one kind. A material carries one or two (the flash's colour and amount),
+    // so the first of each kind lives in the material itself: every flashing sprite reads and
+    // writes them each frame, and a separate block of memory would be fetched for each.
+    template <class T>
+    struct Properties {
+        std::string firstName;
+        T first{};
+        bool hasFirst = false;
+        std::vector<std::pair<std::string, T>> more;
+
+        const T* Find(std::string_view name) const;
+        T* Find(std::string_view name) { return const_cast<T*>(std::as_const(*this).Find(name)); }
+        void Set(std::string_view name, T value);
+    };
+    Properties<Color> colors_;
+    Properties<float> floats_;
 };
 
 }  // namespace hf

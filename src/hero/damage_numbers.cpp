@@ -11,6 +11,7 @@ namespace hf {
 
 namespace {
 constexpr const char* kObjectName = "DamageNumbers";
+constexpr size_t kFewStyles = 16;  // more are dropped with the numbers that used them
 
 // Whole for the first half of a number's life, then fading out.
 float Fade(float age, float lifetime) {
@@ -18,6 +19,14 @@ float Fade(float age, float lifetime) {
 }
 
 }  // namespace
+
+bool DamageNumbers::SameStyle(const Style& a, const Style& b) {
+    const TextStyle &x = a.text, &y = b.text;
+    return x.size == y.size && x.color == y.color && x.align == y.align && x.valign == y.valign &&
+           x.bold == y.bold && x.wrap == y.wrap && x.shrinkToFit == y.shrinkToFit && x.minSize == y.minSize &&
+           x.outlineWidth == y.outlineWidth && x.outlineColor == y.outlineColor && a.box == b.box &&
+           a.sortingOrder == b.sortingOrder;
+}
 
 DamageNumbers& DamageNumbers::In(Scene& scene) {
     static Handle<DamageNumbers> current;
@@ -34,12 +43,19 @@ DamageNumbers& DamageNumbers::In(Scene& scene) {
 
 void DamageNumbers::Add(const Number& n) {
     const Rect r{-n.box.size.x / 2, -n.box.size.y / 2, n.box.size.x, n.box.size.y};
-    Look look{{}, r, n.text, n.box.sortingOrder};
+    Look look{{}, n.text.text, StyleOf({n.text.style, r, n.box.sortingOrder})};
     const Vec2 local[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
     for (int i = 0; i < 4; ++i) look.corners[i] = n.place.ApplyVector(Vec3(local[i] * n.box.scale)).XY();
     motion_.push_back({n.place.t.XY(), n.age, n.lifetime, n.riseSpeed, n.roseIn});
     looks_.push_back(std::move(look));
     if (motion_.back().Gone()) ++gone_;
+}
+
+uint32_t DamageNumbers::StyleOf(const Style& style) {
+    for (uint32_t i = 0; i < styles_.size(); ++i)
+        if (SameStyle(styles_[i], style)) return i;
+    styles_.push_back(style);
+    return uint32_t(styles_.size() - 1);
 }
 
 void DamageNumbers::Tick(float dt) {
@@ -68,6 +84,10 @@ void DamageNumbers::DropGone() {
     motion_.resize(kept);
     looks_.resize(kept);
     gone_ = 0;
+    if (styles_.size() <= kFewStyles) return;
+    std::vector<Style> all = std::move(styles_);
+    styles_.clear();
+    for (Look& look : looks_) look.style = StyleOf(all[look.style]);
 }
 
 // Each number's text in its box, exactly as a world canvas of the box would draw it; nothing
@@ -79,14 +99,15 @@ void DamageNumbers::Emit(DrawList& list) {
         const float fade = Fade(m.age, m.lifetime);
         if (fade <= 0) continue;
         const Look& look = looks_[i];
-        const float alpha = look.text.style.color.a * fade;
-        if (look.text.text.empty() || alpha <= 0) continue;
+        const Style& style = styles_[look.style];
+        const float alpha = style.text.color.a * fade;
+        if (look.text.empty() || alpha <= 0) continue;
         const Vec2 corners[4] = {look.corners[0] + m.at, look.corners[1] + m.at, look.corners[2] + m.at,
                                  look.corners[3] + m.at};
         if (!list.Visible(corners)) continue;
-        TextDraw draw = look.text;
+        TextDraw draw{look.text, style.text};
         draw.style.color.a = alpha;
-        DrawItem& it = list.AddText(DrawSpace::World, look.box, std::move(draw), look.sortingOrder, corners[0].y);
+        DrawItem& it = list.AddText(DrawSpace::World, style.box, std::move(draw), style.sortingOrder, corners[0].y);
         for (int k = 0; k < 4; ++k) it.corners[k] = corners[k];
     }
 }

@@ -3,6 +3,7 @@
 // goes. A horde under fire shows a hundred numbers or more, and kept here as plain data they
 // cost no scene object, transform or tick of their own (a pop-up's object lives one frame).
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -51,16 +52,24 @@ private:
         uint64_t roseIn;
         bool Gone() const { return age >= lifetime; }
     };
-    struct Look {
-        Vec2 corners[4];  // the box's corners around `at`, turned and scaled as the label was
-        Rect box;         // in canvas units, centred on the label
-        TextDraw text;
+    // How a number is drawn, shared by all the numbers of one pop-up template and kind of hit.
+    struct Style {
+        TextStyle text;  // settled to the box's scale
+        Rect box;        // in canvas units, centred on the label
         int sortingOrder;
     };
+    struct Look {
+        Vec2 corners[4];  // the box's corners around `at`, turned and scaled as the label was
+        std::string text;
+        uint32_t style;  // into styles_
+    };
+    static bool SameStyle(const Style& a, const Style& b);
+    uint32_t StyleOf(const Style& style);
     void DropGone();
 
     std::vector<Motion> motion_;
     std::vector<Look> looks_;
+    std::vector<Style> styles_;  // a few: rebuilt from the numbers still showing if it grows
     size_t gone_ = 0;  // numbers at their end, still in the lists until enough have gone
 };
 

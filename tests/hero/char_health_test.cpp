@@ -251,6 +251,31 @@ TEST_F(LevelTest, ManyNumbersKeepTheirOwnTextAndHeightAsTheOldOnesGo) {
     }
 }
 
+// Numbers share their styles; many different ones (more than the store keeps while numbers
+// come and go) still draw each number in its own.
+TEST_F(LevelTest, ManyStylesEachNumberDrawsInItsOwn) {
+    Start();
+    DamageNumbers& numbers = DamageNumbers::In(engine.ActiveScene());
+    const Vec3 at = hero->transform.Position();
+    DrawList list;
+    for (int k = 0; k < 120; ++k) {
+        DamageNumbers::Number n;
+        n.place.t = at;
+        n.text.text = std::to_string(100 + k);
+        n.text.style.size = float(10 + k % 40);  // forty styles, each number's by its value
+        n.text.style.color = Color::White();
+        numbers.Add(n);
+        Step();
+        Renderer::Get()->BuildFrame(list);
+        for (const DrawItem* it : list.OfKind(DrawKind::Text)) {
+            const TextDraw& t = list.Texts()[size_t(it->textIndex)];
+            if (t.text.size() != 3) continue;
+            ASSERT_FLOAT_EQ(t.style.size, float(10 + (std::stoi(t.text) - 100) % 40)) << t.text << " in frame " << k;
+        }
+    }
+    EXPECT_GT(numbers.Count(), 0u);
+}
+
 // The numbers belong to their scene: a level loaded again starts with none, and its hits show
 // theirs.
 TEST_F(LevelTest, ALevelLoadedAgainShowsItsOwnNumbers) {

@@ -20,14 +20,6 @@ float Fade(float age, float lifetime) {
 
 }  // namespace
 
-bool DamageNumbers::SameStyle(const Style& a, const Style& b) {
-    const TextStyle &x = a.text, &y = b.text;
-    return x.size == y.size && x.color == y.color && x.align == y.align && x.valign == y.valign &&
-           x.bold == y.bold && x.wrap == y.wrap && x.shrinkToFit == y.shrinkToFit && x.minSize == y.minSize &&
-           x.outlineWidth == y.outlineWidth && x.outlineColor == y.outlineColor && a.box == b.box &&
-           a.sortingOrder == b.sortingOrder;
-}
-
 DamageNumbers& DamageNumbers::In(Scene& scene) {
     static Handle<DamageNumbers> current;
     DamageNumbers* numbers = current.Get();
@@ -53,7 +45,7 @@ void DamageNumbers::Add(const Number& n) {
 
 uint32_t DamageNumbers::StyleOf(const Style& style) {
     for (uint32_t i = 0; i < styles_.size(); ++i)
-        if (SameStyle(styles_[i], style)) return i;
+        if (styles_[i] == style) return i;
     styles_.push_back(style);
     return uint32_t(styles_.size() - 1);
 }

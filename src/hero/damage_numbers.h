@@ -57,13 +57,13 @@ private:
         TextStyle text;  // settled to the box's scale
         Rect box;        // in canvas units, centred on the label
         int sortingOrder;
+        bool operator==(const Style&) const = default;
     };
     struct Look {
         Vec2 corners[4];  // the box's corners around `at`, turned and scaled as the label was
         std::string text;
         uint32_t style;  // into styles_
     };
-    static bool SameStyle(const Style& a, const Style& b);
     uint32_t StyleOf(const Style& style);
     void DropGone();
 

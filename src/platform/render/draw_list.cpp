@@ -58,13 +58,12 @@ DrawItem& DrawList::AddQuad(DrawSpace space, const Vec2 (&corners)[4], const Atl
     });
     const uint64_t key = SortKey(space, sortingOrder, sortY);
     const uint64_t seq = (serial_ << 24) | (sourceCount_++ & 0xFFFFFF);
-    const bool text = kind == DrawKind::Text;
     Run* last = lastRunOpen_ ? &runs_.back() : nullptr;
-    if (last && !text && !last->text && last->key == key && last->seq + last->count == seq &&
-        last->texture == uv.page && last->blend == blend)
+    if (last && !last->Text() && last->key == key && last->seq + last->count == seq && last->texture == uv.page &&
+        last->blend == blend)
         ++last->count;
     else
-        runs_.push_back({key, seq, uint32_t(items_.size() - 1), 1, uv.page, blend, text});
+        runs_.push_back({key, seq, uint32_t(items_.size() - 1), 1, uv.page, blend});
     lastRunOpen_ = true;
     return it;
 }
@@ -120,16 +119,15 @@ void DrawList::Finish() {
               [](const Run& a, const Run& b) { return a.key != b.key ? a.key < b.key : a.seq < b.seq; });
     order_.clear();
     batches_.clear();
-    bool afterText = false;
     for (const Run& r : runs_) {
         const DrawSpace space = DrawSpace(r.key >> 62);
         const DrawBatch* last = batches_.empty() ? nullptr : &batches_.back();
-        const bool joins = last && !r.text && !afterText && last->texture == r.texture && last->blend == r.blend &&
+        // A text never joins, and nothing joins a text: no other item has its texture.
+        const bool joins = last && !r.Text() && last->texture == r.texture && last->blend == r.blend &&
                            last->space == space;
         if (!joins) batches_.push_back({uint32_t(order_.size()), 0, r.texture, r.blend, space});
         batches_.back().count += r.count;
         for (uint32_t i = 0; i < r.count; ++i) order_.push_back(r.first + i);
-        afterText = r.text;
     }
 }
 

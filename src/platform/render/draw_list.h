@@ -40,6 +40,7 @@ struct TextStyle {
     float minSize = 0;        // ...down to this size (0: a share of `size`, see MinTextSize)
     float outlineWidth = 0;   // reference pixels; 0 for none
     Color outlineColor = Color::Black();
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct TextDraw {
@@ -123,9 +124,9 @@ private:
         uint64_t key;           // space, sorting order, then higher y first
         uint64_t seq;           // the first item's emission sequence
         uint32_t first, count;  // a range of items_
-        int texture;
+        int texture;  // kTextTexture: a text, a run and a batch of its own
         BlendMode blend;
-        bool text;  // a text is a run and a batch of its own
+        bool Text() const { return texture == kTextTexture; }
     };
     static uint64_t SortKey(DrawSpace space, int sortingOrder, float sortY);
     View view_;

@@ -1,3 +1,5 @@
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -286,6 +288,35 @@ TEST_F(EngineTest, PhysicsRunsAtFixedStepsOfScaledTime) {
     c.steps = 0;
     Step(30, 0.02f);
     EXPECT_EQ(c.steps, 0);
+}
+
+struct FirstModule : EngineModule {};
+struct SecondModule : EngineModule {};
+
+// The lookup keeps its answers: a module added later is still found, and an engine made in the
+// same place as an old one never sees the old one's modules.
+TEST(EngineModules, AreFoundOnceAddedAndOnlyInTheirOwnEngine) {
+    Log::SetQuiet(true);
+    EngineConfig config;
+    config.headless = true;
+    alignas(Engine) unsigned char place[sizeof(Engine)];
+    Engine* first = new (place) Engine(config);
+    EXPECT_EQ(first->FindModule<SecondModule>(), nullptr);
+    FirstModule& a = first->AddModule(std::make_unique<FirstModule>());
+    EXPECT_EQ(first->FindModule<FirstModule>(), &a);
+    EXPECT_EQ(first->FindModule<SecondModule>(), nullptr);
+    SecondModule& b = first->AddModule(std::make_unique<SecondModule>());
+    EXPECT_EQ(first->FindModule<SecondModule>(), &b) << "asked before it was added, found after";
+    EXPECT_EQ(first->FindModule<FirstModule>(), &a);
+    first->~Engine();
+
+    Engine* second = new (place) Engine(config);
+    EXPECT_EQ(second->FindModule<FirstModule>(), nullptr) << "the old engine's module";
+    SecondModule& c = second->AddModule(std::make_unique<SecondModule>());
+    second->AddModule(std::make_unique<FirstModule>());
+    EXPECT_EQ(second->FindModule<SecondModule>(), &c);
+    second->~Engine();
+    Log::SetQuiet(false);
 }
 
 TEST_F(EngineTest, RandomIntegersIncludeBothEndsAndSeedsRepeat) {

@@ -9,11 +9,12 @@ namespace hf {
 
 namespace {
 Engine* g_engine = nullptr;
+uint64_t g_engineSerial = 0;
 constexpr int kMaxPhysicsStepsPerFrame = 8;  // a long stall must not snowball into more work
 constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
 }  // namespace
 
-Engine::Engine(EngineConfig config) : random(config.seed), config_(std::move(config)) {
+Engine::Engine(EngineConfig config) : random(config.seed), config_(std::move(config)), serial_(++g_engineSerial) {
     assert(!g_engine && "one engine at a time");
     g_engine = this;
     std::string settingsPath;

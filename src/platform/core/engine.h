@@ -60,8 +60,19 @@ public:
     }
     template <class M>
     M* FindModule() const {
+        // Asked for many times a frame (a sound per hit, a query per weapon), and modules are only
+        // ever added: the answer is kept per type until this engine's list grows or another
+        // engine asks.
+        struct Answer {
+            uint64_t engine = 0;
+            size_t modules = 0;
+            M* found = nullptr;
+        };
+        thread_local Answer answer;
+        if (answer.engine == serial_ && answer.modules == modules_.size()) return answer.found;
+        answer = {serial_, modules_.size(), nullptr};
         for (auto& m : modules_)
-            if (auto* found = dynamic_cast<M*>(m.get())) return found;
+            if (auto* found = dynamic_cast<M*>(m.get())) return answer.found = found;
         return nullptr;
     }
 
@@ -93,6 +104,7 @@ private:
     };
 
     EngineConfig config_;
+    uint64_t serial_;  // unique in the process: an engine made where an old one was is another
     std::unique_ptr<SettingsStore> settings_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::map<int, SceneEntry> scenes_;

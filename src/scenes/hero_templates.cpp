@@ -109,26 +109,42 @@ void BuildHero(GameObject& hero) {
     AddWeapons(hero);
 }
 
+// Ghosts and pop-ups are made many times a second, and a data file's numbers are the same for
+// the whole run: these templates read theirs at their first build only.
 void BuildGhost(GameObject& g) {
-    const Tuning& t = Tuning::Load("data/hero.toml");
     g.Add<SpriteRenderer>();
     auto& fade = g.Add<GhostFade>();
-    fade.fadeSeconds = t.Float("ghost.fadeSeconds", fade.fadeSeconds, {0.001f, 10});
-    fade.startAlpha = t.Float("ghost.startAlpha", fade.startAlpha, {0, 1});
+    struct Fade {
+        float fadeSeconds, startAlpha;
+    };
+    static const Fade tuned = [&fade] {
+        const Tuning& t = Tuning::Load("data/hero.toml");
+        return Fade{t.Float("ghost.fadeSeconds", fade.fadeSeconds, {0.001f, 10}),
+                    t.Float("ghost.startAlpha", fade.startAlpha, {0, 1})};
+    }();
+    fade.fadeSeconds = tuned.fadeSeconds;
+    fade.startAlpha = tuned.startAlpha;
 }
 
 // The number is the "DamagePoints" child's text; after the pop-up's first frame the scene's
 // DamageNumbers draw it in world space (a horde keeps a hundred or more in view; see
 // damage_pop_up.h).
 void BuildDamagePopUp(GameObject& root) {
-    const Tuning& t = Tuning::Load("data/hero.toml");
     GameObject& label = root.GetScene().CreateObject("DamagePoints", &root);
     Text& text = label.Add<Text>("", 44);
     text.bold = true;
     text.outlineWidth = 3;
     auto& motion = root.Add<DamagePopUp>();  // its box and sorting order as declared there
-    motion.riseSpeed = t.Float("popup.riseSpeed", motion.riseSpeed, {0, 100});
-    motion.lifetime = t.Float("popup.lifetime", motion.lifetime, {0.01f, 60});
+    struct Motion {
+        float riseSpeed, lifetime;
+    };
+    static const Motion tuned = [&motion] {
+        const Tuning& t = Tuning::Load("data/hero.toml");
+        return Motion{t.Float("popup.riseSpeed", motion.riseSpeed, {0, 100}),
+                      t.Float("popup.lifetime", motion.lifetime, {0.01f, 60})};
+    }();
+    motion.riseSpeed = tuned.riseSpeed;
+    motion.lifetime = tuned.lifetime;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/core/templates.h"
 
+#include <algorithm>
+
 namespace hf {
 
 void TemplateRegistry::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
@@ -12,6 +14,7 @@ const TemplateRegistry::Builder* TemplateRegistry::Find(std::string_view name) c
 std::vector<std::string> TemplateRegistry::Names() const {
     std::vector<std::string> out;
     for (auto& [name, _] : builders_) out.push_back(name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -2,9 +2,9 @@
 // Object templates: named builder functions registered once. Spawn tables, drops and the network
 // refer to templates by name; Scene::Instantiate builds one.
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace hf {
@@ -19,10 +19,15 @@ public:
     void Register(std::string name, Builder builder);
     const Builder* Find(std::string_view name) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
-    std::vector<std::string> Names() const;
+    std::vector<std::string> Names() const;  // sorted
 
 private:
-    std::map<std::string, Builder, std::less<>> builders_;
+    // Hashed: a hit's pop-up, a kill's gem and every shot look their template up by name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, Builder, NameHash, std::equal_to<>> builders_;
 };
 
 }  // namespace hf

@@ -1,6 +1,8 @@
 #include "scenes/enemies/pickup_templates.h"
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "enemies/assassins_cloak.h"
 #include "enemies/chest_projectile.h"
@@ -22,17 +24,36 @@ namespace {
 constexpr const char* kData = "data/pickups.toml";
 
 // Reads "pickups.<name>.<field>", falling back on "defaults.<field>", then on the field's own
-// default.
+// default. Each template keeps what its first build read: gems are made by the hundred, and the
+// file's numbers are the same for the whole run.
 struct PickupData {
-    const Tuning& t;
     std::string name;
+    mutable std::unordered_map<std::string, float> numbers;
+    mutable std::unordered_map<std::string, int> wholes;
+    mutable std::unordered_map<std::string, std::string> texts;
+
+    static const Tuning& File() { return Tuning::Load(kData); }
     float Number(const char* field, float def, ValidRange<float> range) const {
-        return t.Float("pickups." + name + "." + field, t.Float(std::string("defaults.") + field, def, range), range);
+        auto [it, fresh] = numbers.try_emplace(field);
+        if (fresh) {
+            const Tuning& t = File();
+            it->second = t.Float("pickups." + name + "." + field, t.Float(std::string("defaults.") + field, def, range), range);
+        }
+        return it->second;
     }
     int Whole(const char* field, int def, ValidRange<int> range) const {
-        return t.Int("pickups." + name + "." + field, t.Int(std::string("defaults.") + field, def, range), range);
+        auto [it, fresh] = wholes.try_emplace(field);
+        if (fresh) {
+            const Tuning& t = File();
+            it->second = t.Int("pickups." + name + "." + field, t.Int(std::string("defaults.") + field, def, range), range);
+        }
+        return it->second;
     }
-    std::string Text(const char* field) const { return t.String("pickups." + name + "." + field, ""); }
+    const std::string& Text(const char* field) const {
+        auto [it, fresh] = texts.try_emplace(field);
+        if (fresh) it->second = File().String("pickups." + name + "." + field, "");
+        return it->second;
+    }
 };
 
 // The parts every pick-up shares: its picture, a trigger the hero walks into, its layer.
@@ -40,7 +61,7 @@ void BuildBody(GameObject& root, const PickupData& d) {
     root.tag = "Pickup";  // what the autoplayer walks toward
     root.SetLayer(LayerNamed("pickup"));
     root.Add<SpriteRenderer>(d.Text("sprite"), d.Whole("sortingOrder", 10, {-10000, 10000}));
-    if (std::string anim = d.Text("anim"); !anim.empty()) root.Add<Animator>(anim);
+    if (const std::string& anim = d.Text("anim"); !anim.empty()) root.Add<Animator>(anim);
     const float radius = d.Number("radius", 0.45f, {0.01f, 100});
     root.Add<CircleCollider2D>(radius, Vec2{0, d.Number("triggerHeight", 0.1f, {-10, 10})}, true);
 }
@@ -55,7 +76,8 @@ T& Drifting(GameObject& root, const PickupData& d) {
 }
 
 void Register(Engine& engine, const std::string& name, void (*build)(GameObject&, const PickupData&)) {
-    engine.templates.Register(name, [name, build](GameObject& root) { build(root, {Tuning::Load(kData), name}); });
+    auto data = std::make_shared<const PickupData>(PickupData{name});
+    engine.templates.Register(name, [data, build](GameObject& root) { build(root, *data); });
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "scenes/hero_templates.h"
 
+#include <tuple>
+#include <utility>
+
 #include "hero/char_health.h"
 #include "hero/char_movement.h"
 #include "hero/damage_pop_up.h"
@@ -110,20 +113,21 @@ void BuildHero(GameObject& hero) {
 }
 
 // Ghosts and pop-ups are made many times a second, and a data file's numbers are the same for
-// the whole run: these templates read theirs at their first build only.
+// the whole run: these templates read theirs at their first build only (one value per reader).
+template <class Read>
+const auto& ReadOnce(Read read) {
+    static const auto value = read();
+    return value;
+}
+
 void BuildGhost(GameObject& g) {
     g.Add<SpriteRenderer>();
     auto& fade = g.Add<GhostFade>();
-    struct Fade {
-        float fadeSeconds, startAlpha;
-    };
-    static const Fade tuned = [&fade] {
+    std::tie(fade.fadeSeconds, fade.startAlpha) = ReadOnce([&fade] {
         const Tuning& t = Tuning::Load("data/hero.toml");
-        return Fade{t.Float("ghost.fadeSeconds", fade.fadeSeconds, {0.001f, 10}),
-                    t.Float("ghost.startAlpha", fade.startAlpha, {0, 1})};
-    }();
-    fade.fadeSeconds = tuned.fadeSeconds;
-    fade.startAlpha = tuned.startAlpha;
+        return std::pair{t.Float("ghost.fadeSeconds", fade.fadeSeconds, {0.001f, 10}),
+                         t.Float("ghost.startAlpha", fade.startAlpha, {0, 1})};
+    });
 }
 
 // The number is the "DamagePoints" child's text; after the pop-up's first frame the scene's
@@ -135,16 +139,11 @@ void BuildDamagePopUp(GameObject& root) {
     text.bold = true;
     text.outlineWidth = 3;
     auto& motion = root.Add<DamagePopUp>();  // its box and sorting order as declared there
-    struct Motion {
-        float riseSpeed, lifetime;
-    };
-    static const Motion tuned = [&motion] {
+    std::tie(motion.riseSpeed, motion.lifetime) = ReadOnce([&motion] {
         const Tuning& t = Tuning::Load("data/hero.toml");
-        return Motion{t.Float("popup.riseSpeed", motion.riseSpeed, {0, 100}),
-                      t.Float("popup.lifetime", motion.lifetime, {0.01f, 60})};
-    }();
-    motion.riseSpeed = tuned.riseSpeed;
-    motion.lifetime = tuned.lifetime;
+        return std::pair{t.Float("popup.riseSpeed", motion.riseSpeed, {0, 100}),
+                         t.Float("popup.lifetime", motion.lifetime, {0.01f, 60})};
+    });
 }
 
 }  // namespace

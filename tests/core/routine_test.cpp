@@ -129,6 +129,56 @@ TEST_F(RoutineTest, StoppedByHandleByStopAllAndWithTheirObject) {
     EXPECT_EQ(scene().RoutineCount(), 0u);
 }
 
+// Stops the routines of what it is given in its next frame, as a hit that ends an enemy
+// mid-routine does.
+struct Killer : Component {
+    std::vector<Component*> victims;
+    Routine KillNextFrame() {
+        co_await NextFrame();
+        for (Component* v : victims) v->StopAllRoutines();
+    }
+};
+
+// Routines whose owner goes are never resumed, whether they stand before or after the routine
+// that ended it; and an owner that goes inactive and back starts afresh in that same frame.
+TEST_F(RoutineTest, AnOwnersRoutinesStopAtOnceWhereverTheyStand) {
+    Runner& before = MakeRunner();
+    before.StartRoutine(before.Forever());
+    before.StartRoutine(before.Scaled());
+    GameObject& k = scene().CreateObject("killer");
+    Killer& killer = k.Add<Killer>();
+    Step();
+    Runner& after = MakeRunner();
+    killer.StartRoutine(killer.KillNextFrame());
+    after.StartRoutine(after.Forever());  // after the killer's in the scene's list
+    killer.victims = {&before, &after};
+    const size_t beforeLoops = before.log.size(), afterLoops = after.log.size();
+    EXPECT_EQ(scene().RoutineCount(), 4u);
+    Step();  // `before` loops first, then the killer stops both, then `after` would loop
+    EXPECT_EQ(before.log.size(), beforeLoops + 1);
+    EXPECT_EQ(after.log.size(), afterLoops) << "stopped in the walk, before its turn came";
+    EXPECT_EQ(scene().RoutineCount(), 0u);
+    Step(10);
+    EXPECT_EQ(scene().RoutineCount(), 0u);
+
+    Runner& r = MakeRunner();
+    RoutineHandle old = r.StartRoutine(r.Forever());
+    r.Object().SetActive(false);
+    r.Object().SetActive(true);
+    r.StopRoutine(old);  // already stopped with its owner: counted once
+    RoutineHandle fresh = r.StartRoutine(r.Forever());
+    EXPECT_EQ(scene().RoutineCount(), 1u);
+    const size_t loops = r.log.size();
+    Step(3);
+    EXPECT_EQ(r.log.size(), loops + 3) << "the routine started after the stop runs";
+    r.StopRoutine(fresh);
+    r.StartRoutine(r.Forever());
+    r.StopAllRoutines();
+    Step(2);
+    EXPECT_EQ(r.log.size(), loops + 3);
+    EXPECT_EQ(scene().RoutineCount(), 0u);
+}
+
 TEST_F(RoutineTest, AnInactiveComponentCannotStartARoutine) {
     Runner& r = MakeRunner();
     r.Object().SetActive(false);

@@ -84,7 +84,6 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     int routineCount_ = 0;  // running routines owned by this component, to skip needless stops
-    uint64_t firstRoutineId_ = 0;  // no running routine of this component is older
 };
 
 }  // namespace hf

@@ -247,6 +247,7 @@ void Scene::Clear() {
     for (RunningRoutine& r : routines_)
         if (r.coro) r.coro.destroy();
     routines_.clear();
+    stoppedOwners_.clear();
     delayedDestroy_.clear();
 }
 

@@ -102,6 +102,16 @@ private:
         uint64_t since = 0;
     };
     static void NoteWait(RunningRoutine& r);
+    // An owner whose routines were all stopped at once (it died or went inactive). Finding them
+    // would search the scene's list, which a horde fills with thousands; they are instead marked
+    // by the next walk over the list, and until then count as stopped. The routines it started
+    // later have higher ids, so a component made where it was is never taken for it.
+    struct StoppedOwner {
+        const Component* owner;
+        uint64_t lastId;  // the newest routine it may have had
+        bool Owns(const RunningRoutine& r) const { return r.owner == owner && r.id <= lastId; }
+    };
+    bool StoppedWithOwner(const RunningRoutine& r) const;
     struct DelayedDestroy {
         Handle<GameObject> object;
         float remaining;
@@ -137,6 +147,7 @@ private:
     std::vector<Component*> pendingComponentRemoval_;
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<RunningRoutine> routines_;
+    std::vector<StoppedOwner> stoppedOwners_;
     size_t destroyedCount_ = 0;
     int buildDepth_ = 0;
     uint64_t nextRoutineId_ = 1;

@@ -19,7 +19,7 @@ RoutineHandle Scene::StartRoutine(Component& owner, Routine routine) {
     if (!coro) return {};
     uint64_t id = nextRoutineId_++;
     routines_.push_back({id, &owner, coro});
-    if (owner.routineCount_++ == 0) owner.firstRoutineId_ = id;
+    ++owner.routineCount_;
     bool done = BeginRoutine(coro, frame_);
     if (done) {
         StopRoutine({id});
@@ -43,29 +43,26 @@ void Scene::StopRoutine(RoutineHandle handle) {
     // Ids rise in the order routines start and removal keeps that order: a binary search.
     auto it = std::lower_bound(routines_.begin(), routines_.end(), handle.id,
                                [](const RunningRoutine& r, uint64_t id) { return r.id < id; });
-    if (it == routines_.end() || it->id != handle.id) return;
-    if (!it->stopped) {
-        it->stopped = true;
-        --it->owner->routineCount_;
-    }
+    if (it == routines_.end() || it->id != handle.id || it->stopped) return;
+    it->stopped = true;
+    if (!StoppedWithOwner(*it)) --it->owner->routineCount_;  // else its owner counts none
 }
 
 void Scene::StopRoutines(Component& owner) {
-    // Only from the owner's oldest running routine on, and only until its last is found: a
-    // horde runs hundreds of routines, and each dying enemy stops its own.
     if (owner.routineCount_ == 0) return;
-    auto it = std::lower_bound(routines_.begin(), routines_.end(), owner.firstRoutineId_,
-                               [](const RunningRoutine& r, uint64_t id) { return r.id < id; });
-    for (; it != routines_.end() && owner.routineCount_ > 0; ++it) {
-        if (it->owner != &owner || it->stopped) continue;
-        it->stopped = true;
-        --owner.routineCount_;
-    }
+    stoppedOwners_.push_back({&owner, nextRoutineId_ - 1});
+    owner.routineCount_ = 0;
+}
+
+bool Scene::StoppedWithOwner(const RunningRoutine& r) const {
+    for (const StoppedOwner& s : stoppedOwners_)
+        if (s.Owns(r)) return true;
+    return false;
 }
 
 size_t Scene::RoutineCount() const {
     size_t n = 0;
-    for (const RunningRoutine& r : routines_) n += r.stopped ? 0 : 1;
+    for (const RunningRoutine& r : routines_) n += r.stopped || StoppedWithOwner(r) ? 0 : 1;
     return n;
 }
 
@@ -74,33 +71,45 @@ void Scene::RunRoutines(const GameTime& time) {
     for (size_t i = 0; i < routines_.size(); ++i) {
         RunningRoutine& r = routines_[i];
         if (r.stopped) continue;
-        bool done = false;
         if (r.timed != RoutineWait::Kind::None) {
             if (r.since == frame_) continue;  // began waiting this frame
             r.remaining -= r.timed == RoutineWait::Kind::Scaled ? time.deltaTime : time.unscaledDeltaTime;
             if (r.remaining > 0) continue;
-            done = ResumeRoutine(r.coro, frame_);
-        } else {
-            done = StepRoutine(r.coro, time.deltaTime, time.unscaledDeltaTime, frame_);
         }
-        // Re-read: the step may have started more routines.
+        // One whose owner was stopped is never resumed; the sweep below removes it.
+        if (!stoppedOwners_.empty() && StoppedWithOwner(r)) continue;
+        const bool done = r.timed != RoutineWait::Kind::None
+                              ? ResumeRoutine(r.coro, frame_)
+                              : StepRoutine(r.coro, time.deltaTime, time.unscaledDeltaTime, frame_);
+        // Re-read: the step may have started more routines, or stopped its owner's.
         RunningRoutine& after = routines_[i];
+        if (after.stopped || (!stoppedOwners_.empty() && StoppedWithOwner(after))) continue;
         if (!done) {
-            if (!after.stopped) NoteWait(after);
+            NoteWait(after);
             continue;
         }
         // Finished: mark it here rather than by id, which would search the whole list each time.
-        if (!after.stopped) {
-            after.stopped = true;
-            --after.owner->routineCount_;
-        }
+        after.stopped = true;
+        --after.owner->routineCount_;
     }
-    // A stopped coroutine is freed here, never while it runs.
-    std::erase_if(routines_, [](RunningRoutine& r) {
-        if (!r.stopped) return false;
+    // A stopped coroutine is freed here, never while it runs; so are all those of stopped owners,
+    // which this sweep is the first to look for.
+    auto sweep = [](RunningRoutine& r) {
         r.coro.destroy();
         return true;
-    });
+    };
+    if (stoppedOwners_.empty()) {
+        std::erase_if(routines_, [&](RunningRoutine& r) { return r.stopped && sweep(r); });
+    } else {
+        const StoppedOwner* first = stoppedOwners_.data();
+        const StoppedOwner* last = first + stoppedOwners_.size();
+        std::erase_if(routines_, [&](RunningRoutine& r) {
+            bool stopped = r.stopped;
+            for (const StoppedOwner* s = first; s != last && !stopped; ++s) stopped = s->Owns(r);
+            return stopped && sweep(r);
+        });
+        stoppedOwners_.clear();
+    }
 }
 
 }  // namespace hf

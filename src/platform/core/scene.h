@@ -103,9 +103,10 @@ private:
     };
     static void NoteWait(RunningRoutine& r);
     // An owner whose routines were all stopped at once (it died or went inactive). Finding them
-    // would search the scene's list, which a horde fills with thousands; they are instead marked
-    // by the next walk over the list, and until then count as stopped. The routines it started
-    // later have higher ids, so a component made where it was is never taken for it.
+    // would search the scene's list, which a horde fills with thousands; instead they count as
+    // stopped from here on, the next walk over the list resumes none of them and its sweep frees
+    // them. The routines it starts later have higher ids, and so does any component made where
+    // it was, so neither is taken for its old ones.
     struct StoppedOwner {
         const Component* owner;
         uint64_t lastId;  // the newest routine it may have had

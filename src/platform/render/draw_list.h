@@ -51,6 +51,7 @@ struct TextDraw {
 // Text is rasterized by the backend; its items name this texture and their text index.
 constexpr int kTextTexture = -1;
 
+// 104 bytes, with no padding but the byte after `kind`: a frame writes a thousand or more.
 struct DrawItem {
     Vec2 corners[4];                       // bottom-left, bottom-right, top-right, top-left, in the item's space
     Color32 colors[4];                     // per corner
@@ -59,16 +60,17 @@ struct DrawItem {
     int textIndex = -1;                    // into DrawList::Texts() for text items
     int sortingOrder = 0;
     float sortY = 0;
+    int frame = 0;  // sprites and flashes: the frame of `sprite` drawn
     DrawSpace space = DrawSpace::World;
     BlendMode blend = BlendMode::Alpha;
     DrawKind kind = DrawKind::Sprite;
     const Sprite* sprite = nullptr;  // sprites and flashes: what is drawn
-    int frame = 0;
-    const void* source = nullptr;  // the component that emitted it
+    const void* source = nullptr;    // the component that emitted it
 
     Vec2 Center() const { return (corners[0] + corners[2]) * 0.5f; }
     Color TintColor() const { return Color::Bytes(colors[0].r, colors[0].g, colors[0].b, colors[0].a); }
 };
+static_assert(sizeof(void*) != 8 || sizeof(DrawItem) == 104, "a field added or moved leaves a gap");
 
 struct DrawBatch {
     uint32_t first = 0, count = 0;  // a range of Sorted()

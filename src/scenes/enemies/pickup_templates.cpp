@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "enemies/assassins_cloak.h"
 #include "enemies/chest_projectile.h"
@@ -27,6 +28,7 @@ constexpr const char* kData = "data/pickups.toml";
 // default. Each template keeps what its first build read: gems are made by the hundred, and the
 // file's numbers are the same for the whole run.
 struct PickupData {
+    explicit PickupData(std::string templateName) : name(std::move(templateName)) {}
     std::string name;
     mutable std::unordered_map<std::string, float> numbers;
     mutable std::unordered_map<std::string, int> wholes;
@@ -76,7 +78,7 @@ T& Drifting(GameObject& root, const PickupData& d) {
 }
 
 void Register(Engine& engine, const std::string& name, void (*build)(GameObject&, const PickupData&)) {
-    auto data = std::make_shared<const PickupData>(PickupData{name});
+    auto data = std::make_shared<const PickupData>(name);
     engine.templates.Register(name, [data, build](GameObject& root) { build(root, *data); });
 }
 

@@ -112,7 +112,11 @@ private:
         uint64_t lastId;  // the newest routine it may have had
         bool Owns(const RunningRoutine& r) const { return r.owner == owner && r.id <= lastId; }
     };
-    bool StoppedWithOwner(const RunningRoutine& r) const;
+    bool StoppedWithOwner(const RunningRoutine& r) const {
+        for (const StoppedOwner& s : stoppedOwners_)
+            if (s.Owns(r)) return true;
+        return false;
+    }
     struct DelayedDestroy {
         Handle<GameObject> object;
         float remaining;

@@ -54,12 +54,6 @@ void Scene::StopRoutines(Component& owner) {
     owner.routineCount_ = 0;
 }
 
-bool Scene::StoppedWithOwner(const RunningRoutine& r) const {
-    for (const StoppedOwner& s : stoppedOwners_)
-        if (s.Owns(r)) return true;
-    return false;
-}
-
 size_t Scene::RoutineCount() const {
     size_t n = 0;
     for (const RunningRoutine& r : routines_) n += r.stopped || StoppedWithOwner(r) ? 0 : 1;
@@ -77,13 +71,13 @@ void Scene::RunRoutines(const GameTime& time) {
             if (r.remaining > 0) continue;
         }
         // One whose owner was stopped is never resumed; the sweep below removes it.
-        if (!stoppedOwners_.empty() && StoppedWithOwner(r)) continue;
+        if (StoppedWithOwner(r)) continue;
         const bool done = r.timed != RoutineWait::Kind::None
                               ? ResumeRoutine(r.coro, frame_)
                               : StepRoutine(r.coro, time.deltaTime, time.unscaledDeltaTime, frame_);
         // Re-read: the step may have started more routines, or stopped its owner's.
         RunningRoutine& after = routines_[i];
-        if (after.stopped || (!stoppedOwners_.empty() && StoppedWithOwner(after))) continue;
+        if (after.stopped || StoppedWithOwner(after)) continue;
         if (!done) {
             NoteWait(after);
             continue;
@@ -93,21 +87,16 @@ void Scene::RunRoutines(const GameTime& time) {
         --after.owner->routineCount_;
     }
     // A stopped coroutine is freed here, never while it runs; so are all those of stopped owners,
-    // which this sweep is the first to look for.
-    auto sweep = [](RunningRoutine& r) {
+    // which this sweep is the first to look for. Most frames there are none, and the list's
+    // thousands of routines are read for their own mark only.
+    auto free = [](RunningRoutine& r) {
         r.coro.destroy();
         return true;
     };
     if (stoppedOwners_.empty()) {
-        std::erase_if(routines_, [&](RunningRoutine& r) { return r.stopped && sweep(r); });
+        std::erase_if(routines_, [&](RunningRoutine& r) { return r.stopped && free(r); });
     } else {
-        const StoppedOwner* first = stoppedOwners_.data();
-        const StoppedOwner* last = first + stoppedOwners_.size();
-        std::erase_if(routines_, [&](RunningRoutine& r) {
-            bool stopped = r.stopped;
-            for (const StoppedOwner* s = first; s != last && !stopped; ++s) stopped = s->Owns(r);
-            return stopped && sweep(r);
-        });
+        std::erase_if(routines_, [&](RunningRoutine& r) { return (r.stopped || StoppedWithOwner(r)) && free(r); });
         stoppedOwners_.clear();
     }
 }

@@ -27,35 +27,36 @@ constexpr const char* kData = "data/pickups.toml";
 // Reads "pickups.<name>.<field>", falling back on "defaults.<field>", then on the field's own
 // default. Each template keeps what its first build read: gems are made by the hundred, and the
 // file's numbers are the same for the whole run.
-struct PickupData {
-    explicit PickupData(std::string templateName) : name(std::move(templateName)) {}
-    std::string name;
-    mutable std::unordered_map<std::string, float> numbers;
-    mutable std::unordered_map<std::string, int> wholes;
-    mutable std::unordered_map<std::string, std::string> texts;
-
-    static const Tuning& File() { return Tuning::Load(kData); }
+class PickupData {
+public:
+    explicit PickupData(std::string templateName) : name_(std::move(templateName)) {}
     float Number(const char* field, float def, ValidRange<float> range) const {
-        auto [it, fresh] = numbers.try_emplace(field);
-        if (fresh) {
-            const Tuning& t = File();
-            it->second = t.Float("pickups." + name + "." + field, t.Float(std::string("defaults.") + field, def, range), range);
-        }
-        return it->second;
+        return Once(numbers_, field, [&](const Tuning& t) {
+            return t.Float(Key(field), t.Float(std::string("defaults.") + field, def, range), range);
+        });
     }
     int Whole(const char* field, int def, ValidRange<int> range) const {
-        auto [it, fresh] = wholes.try_emplace(field);
-        if (fresh) {
-            const Tuning& t = File();
-            it->second = t.Int("pickups." + name + "." + field, t.Int(std::string("defaults.") + field, def, range), range);
-        }
-        return it->second;
+        return Once(wholes_, field, [&](const Tuning& t) {
+            return t.Int(Key(field), t.Int(std::string("defaults.") + field, def, range), range);
+        });
     }
     const std::string& Text(const char* field) const {
-        auto [it, fresh] = texts.try_emplace(field);
-        if (fresh) it->second = File().String("pickups." + name + "." + field, "");
+        return Once(texts_, field, [&](const Tuning& t) { return t.String(Key(field), ""); });
+    }
+
+private:
+    std::string Key(const char* field) const { return "pickups." + name_ + "." + field; }
+    template <class T, class Read>
+    static const T& Once(std::unordered_map<std::string, T>& memo, const char* field, Read read) {
+        auto [it, fresh] = memo.try_emplace(field);
+        if (fresh) it->second = read(Tuning::Load(kData));
         return it->second;
     }
+
+    std::string name_;
+    mutable std::unordered_map<std::string, float> numbers_;
+    mutable std::unordered_map<std::string, int> wholes_;
+    mutable std::unordered_map<std::string, std::string> texts_;
 };
 
 // The parts every pick-up shares: its picture, a trigger the hero walks into, its layer.
